@@ -1,0 +1,40 @@
+#include "engine/core/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+#include "engine/core/Immortal.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kLongestLine = 2048;
+
+struct Output {
+  std::mutex mutex;
+  std::function<void(std::string_view)> sink;
+};
+
+}  // namespace
+
+void log(const char* format, ...) {
+  Output& output = immortal<Output>();
+  const std::lock_guard lock(output.mutex);
+  if (!output.sink) return;
+
+  char line[kLongestLine];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(line, sizeof line, format, arguments);
+  va_end(arguments);
+  output.sink(line);
+}
+
+void setLogSink(std::function<void(std::string_view)> sink) {
+  Output& output = immortal<Output>();
+  const std::lock_guard lock(output.mutex);
+  output.sink = std::move(sink);
+}
+
+}  // namespace engine
