@@ -1,0 +1,58 @@
+// Every host, credential, ad unit id and built-in key of this build, in one record.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tarvo {
+
+/// The default hosts are under `.invalid`, so a build that nobody has configured reaches no one. Addresses
+/// have no slash at the end.
+struct BuildConfig {
+  /// One set of online servers; the game can be switched between the live and the test set.
+  struct Servers {
+    std::string accountUrl;
+    std::string clientId;
+    std::string clientSecret;
+    std::string keySecret;  // signs account requests
+    std::string gateAddress;
+    int gatePort = 0;
+  };
+
+  std::string apiUrl = "https://api.kavo.invalid";
+  /// Where the game asks for the API's present address.
+  std::string addressLookupHost = "https://lookup.kavo.invalid";
+  std::string gateLookupHost = "https://lookup.kavo.invalid";
+  std::string paymentUrl = "https://pay.kavo.invalid";
+  std::string rulesHost = "https://www.kavo.invalid";
+  std::string storePageUrl = "https://store.kavo.invalid/kavo";
+  std::string hotline = "1900 0000";
+
+  Servers live{"https://id.kavo.invalid:4443", "kavo", "unset", "unset", "gate.kavo.invalid", 3014};
+  Servers test{
+      "https://id.test.kavo.invalid:4443", "kavo-test", "unset", "unset", "gate.test.kavo.invalid", 5114};
+
+  /// Map banner, after-level banner, exit popup, mail popup.
+  std::array<std::string, 4> adUnits{"kavo/map-banner", "kavo/level-banner", "kavo/exit-native",
+                                     "kavo/mail-native"};
+
+  /// Signs API requests until the service has given the player a secret, and the request for a new one.
+  std::string defaultSecretToken = "k4V0p8Ln2x";
+  std::string paymentSecret = "q7Hd2mXs9Lb4";
+  std::string uploadSalt = "w3Tz8cNf5Rj1";
+  /// Changing one of the next two makes the files written with it unreadable.
+  std::string gameDataKey = "748%591q";
+  std::string languageKey = "huxelapon.dt";
+  /// Packets use the first until a connection begins, then the second until the gate sends its own.
+  std::string packetKey = "7k3mwq8tz2hn6vcx";
+  std::string gatePacketKey = "Pk7rWmxa905&*?";
+
+  /// The game's version goes after it.
+  std::string addressLookupUrl() const { return addressLookupHost + "/ip.php?version="; }
+  std::string offlineRulesUrl() const { return rulesHost + "/luat-choi-kavo-offline.html"; }
+};
+
+/// A host may change it before the game starts, and not afterwards.
+BuildConfig& buildConfig();
+
+}  // namespace tarvo
