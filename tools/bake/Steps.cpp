@@ -1,0 +1,20 @@
+#include "bake/Steps.h"
+
+namespace bake {
+namespace {
+
+constexpr void (*kSteps[])(Bakery&) = {
+    bakeFonts,      //
+    bakePictures,   //
+    bakeSkeletons,  //
+    bakeSounds,     //
+};
+
+}  // namespace
+
+void bakeAll(Bakery& bakery) {
+  for (const auto step : kSteps) step(bakery);
+  bakery.finish();
+}
+
+}  // namespace bake
