@@ -1,6 +1,7 @@
 #include "bake/art/Atlas.h"
 
 #include <algorithm>
+#include <sstream>
 #include <tuple>
 
 #include "bake/BakeError.h"
@@ -37,7 +38,8 @@ Atlas::Atlas(std::vector<const Raster*> rasters) {
   for (int width = kWidthStep; width <= kLargestSide; width += kWidthStep) {
     Atlas candidate = packed(rasters, width);
     if (std::max(candidate.width_, candidate.height_) > kLargestSide) continue;
-    if (frames_.empty() || candidate.width_ * candidate.height_ < width_ * height_) *this = std::move(candidate);
+    if (frames_.empty() || candidate.width_ * candidate.height_ < width_ * height_)
+      *this = std::move(candidate);
   }
   if (frames_.empty()) throw BakeError("its pictures do not fit one texture");
 }
@@ -92,6 +94,14 @@ std::string Atlas::propertyList(const std::string& texture) const {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + xmlText(list, pugi::format_indent);
 }
 
-std::string Atlas::regionList(const std::string& texture) const { return propertyList(texture); }
+std::string Atlas::regionList(const std::string& texture) const {
+  std::ostringstream list;
+  list << texture << " 1\n";  // a pixel for each unit of the skeleton
+  for (const auto& [raster, x, y] : frames_) {
+    list << raster->name.substr(0, raster->name.rfind('.')) << ' ' << x << ' ' << y << ' ' << raster->width
+         << ' ' << raster->height << '\n';
+  }
+  return std::move(list).str();
+}
 
 }  // namespace bake

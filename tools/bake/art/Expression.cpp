@@ -143,7 +143,8 @@ class Parser {
       return text;
     }
     const std::string name = word();
-    if (name[0] == '.' || std::isdigit(static_cast<unsigned char>(name[0]))) return fromNumber(toNumber(name));
+    if (name[0] == '.' || std::isdigit(static_cast<unsigned char>(name[0])))
+      return fromNumber(toNumber(name));
     if (accept("(")) return call(name);
     const auto found = values_.find(name);
     if (found == values_.end()) throw BakeError("nothing is named '" + name + "'");

@@ -69,7 +69,8 @@ class ManifestReader {
   explicit ManifestReader(const Bakery& bakery) : templates_(bakery) {
     addAttributes(templates_.load(kPalette), palette_);
     const pugi::xml_node definitions = templates_.load(kSharedDefinitions);
-    within(kSharedDefinitions, [&] { templates_.expand(definitions, kSharedDefinitions, palette_, shared_); });
+    within(kSharedDefinitions,
+           [&] { templates_.expand(definitions, kSharedDefinitions, palette_, shared_); });
   }
 
   void read(const std::string& file, std::vector<Picture>& pictures) {
@@ -93,7 +94,8 @@ class ManifestReader {
   /// The values of each picture that an element makes. Its plain attributes are there for its rows to use or
   /// override; those with expressions are worked out afterwards, as they may use the row's.
   std::vector<Values> family(pugi::xml_node element, const std::string& file, Values values) {
-    for (const pugi::xml_attribute attribute : element.attributes()) values[attribute.name()] = attribute.value();
+    for (const pugi::xml_attribute attribute : element.attributes())
+      values[attribute.name()] = attribute.value();
     const bool hasRows = element.attribute("rows") || element.child("row");
     std::vector<Values> members = hasRows ? templates_.rows(element, file, values) : std::vector{values};
     for (Values& member : members) {
@@ -130,7 +132,8 @@ class ManifestReader {
     pugi::xml_node svg = document.append_child("svg");
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
-    svg.append_attribute("viewBox") = valueOr(values, "viewBox", substitute("0 0 {{w}} {{h}}", values)).c_str();
+    svg.append_attribute("viewBox") =
+        valueOr(values, "viewBox", substitute("0 0 {{w}} {{h}}", values)).c_str();
     svg.append_attribute("preserveAspectRatio") = "none";
     svg.append_attribute("font-family") = "Roboto Slab";
     const pugi::xml_node defs = svg.append_child("defs");

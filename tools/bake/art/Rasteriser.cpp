@@ -26,7 +26,8 @@ std::string Rasteriser::draw(const std::string& svg, int width, int height) cons
   const std::string high = "--height=" + std::to_string(height);
   return bakery_.cached(toolIdentity_ + wide + high + svg, [&] {
     // The baker already runs one of these on each core.
-    return runTool({"rsvg-convert", wide, high}, svg, {"FONTCONFIG_FILE=" + fontConfig_, "RAYON_NUM_THREADS=1"});
+    return runTool({"rsvg-convert", wide, high}, svg,
+                   {"FONTCONFIG_FILE=" + fontConfig_, "RAYON_NUM_THREADS=1"});
   });
 }
 

@@ -75,7 +75,8 @@ std::vector<Values> Templates::rows(pugi::xml_node element, const std::string& f
   return result;
 }
 
-void Templates::repeat(pugi::xml_node element, const std::string& file, Values values, pugi::xml_node target) {
+void Templates::repeat(pugi::xml_node element, const std::string& file, Values values,
+                       pugi::xml_node target) {
   constexpr double kRounding = 1e-6;  // lets a fractional step reach the end
   const std::string variable = required(element, "var", values);
   const double from = toNumber(required(element, "from", values));
