@@ -67,7 +67,7 @@ class AssynSocket {
   std::atomic<State> state_ = State::Idle;
   std::atomic<double> timeOut_ = 15;
   std::atomic<bool> stopping_ = false;
-  SelectIO select_{1};  // the connection's thread alone uses it
+  SelectIO select_{1};    // the connection's thread alone uses it
   std::mutex sendMutex_;  // keeps two senders' bytes apart
 
   std::mutex mutex_;  // guards the rest

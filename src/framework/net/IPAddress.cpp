@@ -29,7 +29,8 @@ bool Host::parser(const std::string& text) {
 IPAddress::IPAddress(const std::string& text) {
   if (text.starts_with('[')) {
     host_.parser(text.substr(1, text.find(']') - 1));
-    if (const size_t end = text.find("]:"); end != std::string::npos) port_ = leadingNumber(text.substr(end + 2));
+    if (const size_t end = text.find("]:"); end != std::string::npos)
+      port_ = leadingNumber(text.substr(end + 2));
   } else if (hasSeveralColons(text)) {
     host_.parser(text);
   } else {

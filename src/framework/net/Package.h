@@ -73,7 +73,13 @@ class Package : public PackageBase {
   const char* packageTypeName() const;
 
  private:
-  enum Flag : uint8_t { kEncrypted = 0x01, kCompressed = 0x02, kPassive = 0x10, kPing = 0x20, kConfirm = 0x40 };
+  enum Flag : uint8_t {
+    kEncrypted = 0x01,
+    kCompressed = 0x02,
+    kPassive = 0x10,
+    kPing = 0x20,
+    kConfirm = 0x40
+  };
 
   void setFlag(Flag flag, bool on) { flags_ = on ? flags_ | flag : flags_ & ~flag; }
   /// Both deal with bytes 4 to 7 of the header.

@@ -10,7 +10,8 @@ namespace {
 
 int signalOf(uint32_t events) {
   return (events & (EPOLLERR | EPOLLHUP) ? Socket::kClosed : 0) |
-         (events & (EPOLLIN | EPOLLPRI) ? Socket::kReadable : 0) | (events & EPOLLOUT ? Socket::kWriteable : 0);
+         (events & (EPOLLIN | EPOLLPRI) ? Socket::kReadable : 0) |
+         (events & EPOLLOUT ? Socket::kWriteable : 0);
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ int SelectIO::add(Socket* socket, uint32_t events) {
 int SelectIO::changeEvent(Socket* socket, uint32_t events) { return control(EPOLL_CTL_MOD, socket, events); }
 
 int SelectIO::remove(Socket* socket) {
-  std::erase_if(sockets_, [socket](const Socket* other) { return other->getHandle() == socket->getHandle(); });
+  std::erase_if(sockets_,
+                [socket](const Socket* other) { return other->getHandle() == socket->getHandle(); });
   return control(EPOLL_CTL_DEL, socket, 0);
 }
 

@@ -53,7 +53,9 @@ long Socket::receiv(size_t size, void* buffer) {
   return count == 0 ? kClosed : count;
 }
 
-long Socket::send(const void* bytes, size_t length) { return ::send(descriptor_, bytes, length, MSG_NOSIGNAL); }
+long Socket::send(const void* bytes, size_t length) {
+  return ::send(descriptor_, bytes, length, MSG_NOSIGNAL);
+}
 
 bool Socket::awaitRoom(double seconds) {
   pollfd request{.fd = descriptor_, .events = POLLOUT};
@@ -69,7 +71,9 @@ void Socket::closeSocket() {
   descriptor_ = -1;
 }
 
-void Socket::setNonblocking(bool) { ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) | O_NONBLOCK); }
+void Socket::setNonblocking(bool) {
+  ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
+}
 
 bool Socket::setopt(int level, int option, const void* value, size_t length) {
   return ::setsockopt(descriptor_, level, option, value, static_cast<socklen_t>(length)) == 0;
