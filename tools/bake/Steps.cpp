@@ -8,6 +8,7 @@ constexpr void (*kSteps[])(Bakery&) = {
     bakePictures,   //
     bakeSkeletons,  //
     bakeSounds,     //
+    bakeTexts,      //
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ void bakeFonts(Bakery& bakery);
 void bakePictures(Bakery& bakery);
 void bakeSkeletons(Bakery& bakery);
 void bakeSounds(Bakery& bakery);
+void bakeTexts(Bakery& bakery);
 
 /// Runs every step and clears away what is stale.
 void bakeAll(Bakery& bakery);
