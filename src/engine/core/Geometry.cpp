@@ -10,6 +10,11 @@ Rect Rect::intersection(const Rect& other) const {
   return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
 }
 
+Rect Rect::unionWith(const Rect& other) const {
+  const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+  return {low, {std::max(right(), other.right()) - low.x, std::max(top(), other.top()) - low.y}};
+}
+
 Transform Transform::from(Vec2 position, float rotation, Vec2 scale) {
   if (rotation == 0) return {{scale.x, 0}, {0, scale.y}, position};
   const float cosine = std::cos(radians(rotation));

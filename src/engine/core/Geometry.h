@@ -80,6 +80,8 @@ struct Rect {
   }
   /// The common part; of zero size when there is none.
   Rect intersection(const Rect& other) const;
+  /// The smallest rectangle around both.
+  Rect unionWith(const Rect& other) const;
 };
 
 /// Maps a point p to `xAxis * p.x + yAxis * p.y + offset`.

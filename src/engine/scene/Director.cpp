@@ -6,8 +6,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/MainThread.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/View.h"
+#include "engine/text/GlyphCache.h"
 
 namespace engine {
 namespace {
@@ -19,7 +23,7 @@ constexpr double kLongestFrame = 0.25;  // s
 
 Director& Director::get() { return immortal<Director>(); }
 
-Director::Director() = default;
+Director::Director() : renderer_(std::make_unique<Renderer>()) {}
 Director::~Director() = default;
 
 bool Director::start(std::unique_ptr<Application> application) {
@@ -43,7 +47,11 @@ void Director::frame() {
   draw();
 }
 
-void Director::draw() {}
+void Director::draw() {
+  renderer_->beginFrame(view());
+  if (const Shared<Scene> scene = scene_) scene->visit(*renderer_, {});
+  renderer_->endFrame();
+}
 
 double Director::timeToNextFrame() const { return nextFrameTime_ - clock::now(); }
 
@@ -62,6 +70,12 @@ void Director::stop() {
   application_.reset();
   shutDownThreads();
   runScene(nullptr);
+
+  // What the graphics driver holds must go while the host's context is still there.
+  frames::dropAll();
+  textures::dropAll();
+  GlyphCache::get().clear();
+  renderer_ = std::make_unique<Renderer>();
 }
 
 void Director::runScene(Shared<Scene> scene) {

@@ -46,10 +46,12 @@ class Director {
 
   /// Draws the scene as it stands, without moving time on.
   void draw();
+  Renderer& renderer() { return *renderer_; }
 
  private:
   std::unique_ptr<Application> application_;
   Shared<Scene> scene_;
+  std::unique_ptr<Renderer> renderer_;
   double frameInterval_ = 1.0 / 60;
   double lastFrameTime_ = 0;
   double nextFrameTime_ = 0;

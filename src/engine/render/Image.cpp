@@ -1,0 +1,139 @@
+#include "engine/render/Image.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include "engine/core/Log.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/Files.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Color) == 4, "the codecs and GL take rows of colours as RGBA bytes");
+
+/// Why a picture was refused; empty when it was not.
+using Failure = std::string;
+
+constexpr char kTooLarge[] = "it is too large";
+
+bool isTooLarge(unsigned width, unsigned height) {
+  return width > Image::kLargestSide || height > Image::kLargestSide;
+}
+
+Failure decodePng(std::string_view bytes, Image& image) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return png.message;
+  if (isTooLarge(png.width, png.height)) {
+    png_image_free(&png);
+    return kTooLarge;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  image = Image(static_cast<int>(png.width), static_cast<int>(png.height));
+  return png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr) ? "" : png.message;
+}
+
+class JpegReader {
+ public:
+  JpegReader() {
+    jpeg_.err = jpeg_std_error(&errors_);
+    jpeg_.client_data = this;
+    errors_.error_exit = fail;
+    // A file cut short is only a warning to the library, which would fill the rest with grey.
+    errors_.emit_message = [](j_common_ptr jpeg, int level) {
+      if (level < 0) fail(jpeg);
+    };
+  }
+  JpegReader(const JpegReader&) = delete;
+  JpegReader& operator=(const JpegReader&) = delete;
+  ~JpegReader() { jpeg_destroy_decompress(&jpeg_); }
+
+  // The library reports errors by a long jump, so no local of this function may need destroying.
+  const char* read(std::string_view bytes, Image& image) {
+    if (setjmp(onError_)) return message_;
+    jpeg_create_decompress(&jpeg_);
+    jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&jpeg_, TRUE);
+    if (isTooLarge(jpeg_.image_width, jpeg_.image_height)) return kTooLarge;
+    jpeg_.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg_);
+    image = Image(static_cast<int>(jpeg_.output_width), static_cast<int>(jpeg_.output_height));
+    while (jpeg_.output_scanline < jpeg_.output_height) {
+      auto* row = reinterpret_cast<JSAMPROW>(&image.at(0, static_cast<int>(jpeg_.output_scanline)));
+      jpeg_read_scanlines(&jpeg_, &row, 1);
+    }
+    return "";
+  }
+
+ private:
+  [[noreturn]] static void fail(j_common_ptr jpeg) {
+    auto* reader = static_cast<JpegReader*>(jpeg->client_data);
+    jpeg->err->format_message(jpeg, reader->message_);
+    std::longjmp(reader->onError_, 1);
+  }
+
+  jpeg_decompress_struct jpeg_{};
+  jpeg_error_mgr errors_{};
+  std::jmp_buf onError_{};
+  char message_[JMSG_LENGTH_MAX]{};
+};
+
+Failure decodeAny(std::string_view bytes, Image& image) {
+  switch (Image::formatOf(bytes)) {
+    case Image::Format::Png:
+      return decodePng(bytes, image);
+    case Image::Format::Jpeg:
+      return JpegReader().read(bytes, image);
+    case Image::Format::Unknown:
+      break;
+  }
+  return "it is neither PNG nor JPEG";
+}
+
+void logRefusal(std::string_view name, const Failure& failure) {
+  log("Cannot load picture %s: %s", std::string(name).c_str(), failure.c_str());
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+Image::Format Image::formatOf(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return Format::Png;
+  if (bytes.starts_with("\xff\xd8\xff")) return Format::Jpeg;
+  return Format::Unknown;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {
+  Image image;
+  const Failure failure = decodeAny(bytes, image);
+  if (failure.empty()) return image;
+  logRefusal(name, failure);
+  return std::nullopt;
+}
+
+std::optional<Image> Image::load(std::string_view file) {
+  if (const auto bytes = files::read(file)) return decode(*bytes, file);
+  logRefusal(file, "it is missing or unreadable");
+  return std::nullopt;
+}
+
+bool Image::savePng(const std::string& path) const {
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(width_),
+                .height = static_cast<png_uint_32>(height_),
+                .format = PNG_FORMAT_RGBA,
+                .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels_.data(), 0, nullptr)) return false;
+  bytes.resize(size);
+  return files::writeAtomically(path, bytes);
+}
+
+}  // namespace engine

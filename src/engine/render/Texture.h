@@ -1,0 +1,55 @@
+// A picture that can be drawn. It reaches the graphics driver only when it is first painted.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Shared.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture : public RefCounted {
+ public:
+  explicit Texture(Image image);
+  /// Transparent, until it is patched or drawn into.
+  Texture(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Rect pixelRect() const { return {{}, {static_cast<float>(width_), static_cast<float>(height_)}}; }
+  /// In points: the pixels over the content scale.
+  Size size() const;
+
+  /// An opaque picture is painted without blending.
+  bool isOpaque() const { return opaque_; }
+  void setOpaque(bool opaque) { opaque_ = opaque; }
+
+  /// Replaces the pixels from (x, y), counted from the top left.
+  void patch(int x, int y, Image image);
+
+  /// For the painter: makes this the current texture and gives its name in the driver. `shrunk` selects the
+  /// filter that keeps a picture smooth far below its own size.
+  unsigned bind(bool shrunk);
+
+ private:
+  struct Patch {
+    int x;
+    int y;
+    Image image;  // premultiplied
+  };
+
+  ~Texture() override;
+  void allocate();
+  void uploadPatches();
+
+  int width_;
+  int height_;
+  bool opaque_ = false;
+  std::vector<Patch> patches_;  // not yet with the driver
+  unsigned name_ = 0;
+  bool hasMipmaps_ = false;
+  bool usesMipmaps_ = false;
+};
+
+}  // namespace engine
