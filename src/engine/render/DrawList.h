@@ -1,4 +1,5 @@
-// What one pass is to paint, gathered into as few draw calls as keep the picture the same. Lengths are pixels.
+// What one pass is to paint, gathered into as few draw calls as keep the picture the same. Lengths are
+// pixels.
 #pragma once
 
 #include <span>

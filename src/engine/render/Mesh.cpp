@@ -41,7 +41,8 @@ Shared<Mesh> parse(const std::string& text) {
     for (const tinyobj::index_t& corner : shape.mesh.indices) {
       const auto point = pointAt(reader.GetAttrib(), corner);
       if (!point || points.size() == kMostPoints) return nullptr;
-      const auto [entry, isNew] = known.try_emplace({corner.vertex_index, corner.texcoord_index}, points.size());
+      const auto [entry, isNew] =
+          known.try_emplace({corner.vertex_index, corner.texcoord_index}, points.size());
       if (isNew) points.push_back(*point);
       corners.push_back(entry->second);
     }

@@ -123,7 +123,8 @@ void Renderer::drawPicture(Texture& texture, const Tile& tile, const Transform& 
   }
 }
 
-void Renderer::drawTiles(Texture& texture, std::span<const Tile> tiles, const Transform& toWorld, Color color) {
+void Renderer::drawTiles(Texture& texture, std::span<const Tile> tiles, const Transform& toWorld,
+                         Color color) {
   if (tiles.empty()) return;
   const Transform toPixels = pixelTransform(toWorld);
   Rect place = tiles[0].place;
@@ -141,7 +142,9 @@ void Renderer::drawFan(std::span<const Vec2> points, const Transform& toWorld, C
   const Transform toPixels = pixelTransform(toWorld);
   const Color tint = premultiplied(color);
   const DrawState state = stateFor(texture, color);
-  const auto corner = [&](size_t i) { return Vertex{toPixels.apply(points[i]), texture ? uvs[i] : Vec2{}, tint}; };
+  const auto corner = [&](size_t i) {
+    return Vertex{toPixels.apply(points[i]), texture ? uvs[i] : Vec2{}, tint};
+  };
   for (size_t i = 2; i < points.size(); i += 2) {
     const Quad quad{corner(0), corner(i - 1), corner(i), corner(std::min(i + 1, points.size() - 1))};
     const Rect area = boundsOf(quad);
@@ -149,8 +152,8 @@ void Renderer::drawFan(std::span<const Vec2> points, const Transform& toWorld, C
   }
 }
 
-void Renderer::drawMesh(Mesh& mesh, Texture& texture, const Orientation& orientation, const Transform& toWorld,
-                        Color color) {
+void Renderer::drawMesh(Mesh& mesh, Texture& texture, const Orientation& orientation,
+                        const Transform& toWorld, Color color) {
   const Transform toPixels = pixelTransform(toWorld);
   const float radius = mesh.radius() * std::max(toPixels.xAxis.length(), toPixels.yAxis.length());
   const float reach = radius + 1;  // with the smoothed rim
@@ -183,7 +186,8 @@ void Renderer::drawLine(Vec2 from, Vec2 to, const Transform& toWorld, Color colo
 
 void Renderer::drawCircle(Vec2 center, float radius, int segments, const Transform& toWorld, Color color) {
   const std::vector<Vec2> points = circlePoints(center, radius, segments);
-  for (size_t i = 0; i < points.size(); ++i) drawLine(points[i], points[(i + 1) % points.size()], toWorld, color);
+  for (size_t i = 0; i < points.size(); ++i)
+    drawLine(points[i], points[(i + 1) % points.size()], toWorld, color);
 }
 
 void Renderer::pushScissor(const Rect& world) {
@@ -195,7 +199,8 @@ void Renderer::pushScissor(const Rect& world) {
 
 Rect Renderer::scissor() const { return pixelTransform({}).inverse().bounds(pass_.scissors.back()); }
 
-void Renderer::clipToStencil(const std::function<void()>& drawStencil, const std::function<void()>& drawContent) {
+void Renderer::clipToStencil(const std::function<void()>& drawStencil,
+                             const std::function<void()>& drawContent) {
   pass_.isDrawingStencil = true;
   drawStencil();
   pass_.isDrawingStencil = false;
@@ -206,8 +211,11 @@ void Renderer::clipToStencil(const std::function<void()>& drawStencil, const std
   DrawState erase = stateFor(nullptr, color::kWhite);
   erase.output = Output::LowerStencil;
   const Rect all = erase.scissor;
-  pass_.list.quadsFor(erase, all).push_back(
-      {{{all.origin}, {{all.right(), all.bottom()}}, {{all.right(), all.top()}}, {{all.left(), all.top()}}}});
+  pass_.list.quadsFor(erase, all)
+      .push_back({{{all.origin},
+                   {{all.right(), all.bottom()}},
+                   {{all.right(), all.top()}},
+                   {{all.left(), all.top()}}}});
   --pass_.stencilLevel;
 }
 

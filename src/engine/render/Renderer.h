@@ -31,8 +31,8 @@ class Renderer {
   /// The tiles are sampled as they are, with no filter for shrinking: for glyphs and stretched borders.
   void drawTiles(Texture& texture, std::span<const Tile> tiles, const Transform& toWorld, Color color);
   /// Triangles from the first point to each further pair. With a texture, `uvs` has an entry for each point.
-  void drawFan(std::span<const Vec2> points, const Transform& toWorld, Color color, Texture* texture = nullptr,
-               std::span<const Vec2> uvs = {});
+  void drawFan(std::span<const Vec2> points, const Transform& toWorld, Color color,
+               Texture* texture = nullptr, std::span<const Vec2> uvs = {});
   /// A convex mesh seen straight on. The rim of its bounding sphere is smoothed.
   void drawMesh(Mesh& mesh, Texture& texture, const Orientation& orientation, const Transform& toWorld,
                 Color color);
@@ -43,7 +43,8 @@ class Renderer {
   void drawLine(Vec2 from, Vec2 to, const Transform& toWorld, Color color);
   void drawCircle(Vec2 center, float radius, int segments, const Transform& toWorld, Color color);
 
-  /// Until the matching pop, only what is inside both this rectangle of the world and the enclosing one shows.
+  /// Until the matching pop, only what is inside both this rectangle of the world and the enclosing one
+  /// shows.
   void pushScissor(const Rect& world);
   void popScissor() { pass_.scissors.pop_back(); }
   /// The scissor rectangle in force, in the world; the whole screen when there is none.
@@ -52,8 +53,8 @@ class Renderer {
   /// Shows `drawContent` only where `drawStencil` draws, whatever its colours. Stencils nest.
   void clipToStencil(const std::function<void()>& drawStencil, const std::function<void()>& drawContent);
 
-  /// What `drawContent` draws between the origin and `size` fills a new texture, with as many pixels to a point
-  /// as the screen has. Its rows run from the bottom up.
+  /// What `drawContent` draws between the origin and `size` fills a new texture, with as many pixels to a
+  /// point as the screen has. Its rows run from the bottom up.
   Shared<Texture> drawToTexture(Size size, const std::function<void()>& drawContent);
 
   float pixelsPerPoint() const { return pass_.scale.x; }

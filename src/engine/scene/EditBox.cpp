@@ -142,7 +142,8 @@ void EditBox::openKeyboard() {
   if (boxWithKeyboard) boxWithKeyboard->closeKeyboard();
   boxWithKeyboard = this;
   Input::get().setWantsKeyboard(true);
-  typing_ = Input::get().onText([this](std::string_view typed) { onKeyboardEdit(text_ + std::string(typed)); });
+  typing_ =
+      Input::get().onText([this](std::string_view typed) { onKeyboardEdit(text_ + std::string(typed)); });
   keys_ = Input::get().onKeyReleased([this](Key key) {
     if (key == Key::Backspace) eraseLastCharacter();
     if (key == Key::Enter) submit();
@@ -190,7 +191,9 @@ bool EditBox::onTouchBegan(const Touch& touch) {
   return true;
 }
 
-void EditBox::onTouchMoved(const Touch& touch) { setState(contains(touch) ? State::Highlighted : State::Normal); }
+void EditBox::onTouchMoved(const Touch& touch) {
+  setState(contains(touch) ? State::Highlighted : State::Normal);
+}
 
 void EditBox::onTouchEnded(const Touch& touch) {
   setState(State::Normal);

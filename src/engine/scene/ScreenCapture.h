@@ -7,6 +7,7 @@
 namespace engine {
 
 /// Writes the next frame as a PNG of that name in the writable directory, then tells how it went.
-void captureScreen(const std::string& fileName, std::function<void(bool written, const std::string& path)> done);
+void captureScreen(const std::string& fileName,
+                   std::function<void(bool written, const std::string& path)> done);
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Shared<Sprite> Sprite::create(std::string_view frameOrFile) { return create(frames::findOrLoad(frameOrFile)); }
+Shared<Sprite> Sprite::create(std::string_view frameOrFile) {
+  return create(frames::findOrLoad(frameOrFile));
+}
 
 Shared<Sprite> Sprite::create(Shared<SpriteFrame> frame) {
   auto sprite = create();

@@ -6,8 +6,8 @@
 namespace engine {
 
 /// The stencil is placed as a child would be, but is not one and is never seen. Its shapes count, not its
-/// colours: a sprite clips to its whole rectangle. Without a stencil nothing is clipped. To clip to an upright
-/// rectangle, override `visit` and use `Renderer::pushScissor`, which is cheaper.
+/// colours: a sprite clips to its whole rectangle. Without a stencil nothing is clipped. To clip to an
+/// upright rectangle, override `visit` and use `Renderer::pushScissor`, which is cheaper.
 class StencilClip : public Node {
  public:
   explicit StencilClip(Shared<Node> stencil = nullptr) : stencil_(std::move(stencil)) {}

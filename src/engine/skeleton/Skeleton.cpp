@@ -39,7 +39,8 @@ Images readAtlas(std::string_view file) {
   std::istringstream words(files::read(file).value_or(""));
   Images images;
   std::string name;
-  require(words >> name >> images.pixelsPerUnit && images.pixelsPerUnit > 0, "its atlas is missing or damaged");
+  require(words >> name >> images.pixelsPerUnit && images.pixelsPerUnit > 0,
+          "its atlas is missing or damaged");
   const Shared<Texture> sheet = atlas::loadSheet(file, name);
   require(static_cast<bool>(sheet), "it has no sheet");
   for (int x, y, width, height; words >> name;) {
@@ -149,8 +150,9 @@ Skeleton::Animation readAnimation(const Json& json, const Skeleton& skeleton) {
   animation.colors.resize(skeleton.pictures.size());
   float end = 0;
   for (const auto& [name, tracks] : tableIn(json, "bones")) {
-    animation.bones[indexOf(skeleton.bones, name.GetString())] = {
-        readTrack(tracks, "move", 2, end), readTrack(tracks, "turn", 1, end), readTrack(tracks, "scale", 2, end)};
+    animation.bones[indexOf(skeleton.bones, name.GetString())] = {readTrack(tracks, "move", 2, end),
+                                                                  readTrack(tracks, "turn", 1, end),
+                                                                  readTrack(tracks, "scale", 2, end)};
   }
   for (const auto& [name, tracks] : tableIn(json, "pictures")) {
     animation.colors[indexOf(skeleton.pictures, name.GetString())] = readTrack(tracks, "color", 4, end);

@@ -34,7 +34,7 @@ struct Skeleton {
     int bone = kNoBone;
     Pose pose;
     Shared<SpriteFrame> frame;
-    Size size;  // in skeleton units
+    Size size;        // in skeleton units
     Numbers color{};  // red, green, blue and alpha, 0 to 255
     bool additive = false;
   };

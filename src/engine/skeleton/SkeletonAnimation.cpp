@@ -58,7 +58,9 @@ Transform SkeletonAnimation::boneToParent(size_t bone) const {
 Color SkeletonAnimation::pictureColor(size_t picture) const {
   const Skeleton::Numbers& rest = skeleton_.pictures[picture].color;
   const Skeleton::Numbers now = animation_ ? animation_->colors[picture].at(time_, rest) : rest;
-  const auto channel = [&](size_t i) { return static_cast<uint8_t>(std::lround(std::clamp(now[i], 0.f, 255.f))); };
+  const auto channel = [&](size_t i) {
+    return static_cast<uint8_t>(std::lround(std::clamp(now[i], 0.f, 255.f)));
+  };
   return {channel(0), channel(1), channel(2), channel(3)};
 }
 
@@ -73,8 +75,9 @@ void SkeletonAnimation::draw(Renderer& renderer, const Transform& toWorld) {
   for (size_t i = 0; i < skeleton_.pictures.size(); ++i) {
     const Skeleton::Picture& picture = skeleton_.pictures[i];
     const Tile tile{picture.frame->pixelRect(), {-picture.size.center(), picture.size}};
-    renderer.drawPicture(*picture.frame->texture(), tile, boneToWorld(picture.bone) * transformOf(picture.pose),
-                         pictureColor(i) * tint, picture.additive ? Blend::AddLight : Blend::Cover);
+    renderer.drawPicture(*picture.frame->texture(), tile,
+                         boneToWorld(picture.bone) * transformOf(picture.pose), pictureColor(i) * tint,
+                         picture.additive ? Blend::AddLight : Blend::Cover);
   }
 }
 

@@ -96,9 +96,10 @@ Shared<Font> Font::bitmap(std::string_view file, Vec2 imageOffset) {
       if (!sheet) return refuse(file);
       const Rect source{imageOffset + Vec2{record.length("x"), record.length("y")},
                         {record.length("width"), record.length("height")}};
-      font->characters[record.integer("id")] = {source.size.isEmpty() ? nullptr : make<SpriteFrame>(sheet, source),
-                                                {record.length("xoffset"), record.length("yoffset")},
-                                                record.length("xadvance")};
+      font->characters[record.integer("id")] = {
+          source.size.isEmpty() ? nullptr : make<SpriteFrame>(sheet, source),
+          {record.length("xoffset"), record.length("yoffset")},
+          record.length("xadvance")};
     } else if (record.tag == "kerning") {
       font->kerning[{record.integer("first"), record.integer("second")}] = record.length("amount");
     }
@@ -118,7 +119,8 @@ Shared<Font> Font::characterMap(Shared<Texture> sheet, int itemWidth, int itemHe
   font->linePixels = font->ascentPixels = static_cast<float>(itemHeight);
   for (int i = 0; i < count; ++i) {
     font->characters[first + i] = {
-        .frame = atlas::frameWithin(sheet, i % columns * itemWidth, i / columns * itemHeight, itemWidth, itemHeight),
+        .frame = atlas::frameWithin(sheet, i % columns * itemWidth, i / columns * itemHeight, itemWidth,
+                                    itemHeight),
         .advance = static_cast<float>(itemWidth)};
   }
   return font;

@@ -108,8 +108,9 @@ Typeface::Raster Typeface::rasterize(uint32_t glyph, float pixelsPerEm, float sh
   const int width = static_cast<int>(slot->bitmap.width);
   const int height = static_cast<int>(slot->bitmap.rows);
   if (width == 0 || height == 0) return {};
-  Raster raster{Image(width + 2, height + 2),
-                {static_cast<float>(slot->bitmap_left - 1), static_cast<float>(slot->bitmap_top - height - 1)}};
+  Raster raster{
+      Image(width + 2, height + 2),
+      {static_cast<float>(slot->bitmap_left - 1), static_cast<float>(slot->bitmap_top - height - 1)}};
   for (int y = 0; y < height; ++y) {
     const uint8_t* row = slot->bitmap.buffer + static_cast<std::ptrdiff_t>(y) * slot->bitmap.pitch;
     for (int x = 0; x < width; ++x) raster.image.at(x + 1, y + 1) = color::kWhite.withAlpha(row[x]);

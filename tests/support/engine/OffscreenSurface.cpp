@@ -24,8 +24,8 @@ struct Offscreen {
     // clang-format on
     constexpr EGLint kVersion[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     EGLint found = 0;
-    require(eglInitialize(display, nullptr, nullptr) && eglChooseConfig(display, kWanted, &config, 1, &found) &&
-            found > 0);
+    require(eglInitialize(display, nullptr, nullptr) &&
+            eglChooseConfig(display, kWanted, &config, 1, &found) && found > 0);
     context = eglCreateContext(display, config, EGL_NO_CONTEXT, kVersion);
   }
 

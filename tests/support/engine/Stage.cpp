@@ -67,7 +67,9 @@ void Stage::step(int frames) {
   }
 }
 
-void Stage::run(double seconds) { step(static_cast<int>(std::lround(seconds / Director::get().frameInterval()))); }
+void Stage::run(double seconds) {
+  step(static_cast<int>(std::lround(seconds / Director::get().frameInterval())));
+}
 
 bool Stage::runUntil(const std::function<bool()>& condition, double seconds) {
   for (const double end = clock::now() + seconds; !condition(); step()) {
