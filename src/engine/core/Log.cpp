@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -14,12 +15,14 @@ constexpr size_t kLongestLine = 2048;
 struct Output {
   std::mutex mutex;
   std::function<void(std::string_view)> sink;
+  std::atomic<bool> hasSink = false;  // lets a silent log be skipped without taking the lock
 };
 
 }  // namespace
 
 void log(const char* format, ...) {
   Output& output = immortal<Output>();
+  if (!output.hasSink) return;
   const std::lock_guard lock(output.mutex);
   if (!output.sink) return;
 
@@ -35,6 +38,7 @@ void setLogSink(std::function<void(std::string_view)> sink) {
   Output& output = immortal<Output>();
   const std::lock_guard lock(output.mutex);
   output.sink = std::move(sink);
+  output.hasSink = output.sink != nullptr;
 }
 
 }  // namespace engine
