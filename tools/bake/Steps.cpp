@@ -4,6 +4,7 @@ namespace bake {
 namespace {
 
 constexpr void (*kSteps[])(Bakery&) = {
+    bakeBallMesh,   //
     bakeFonts,      //
     bakePictures,   //
     bakeSkeletons,  //

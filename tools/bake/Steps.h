@@ -5,6 +5,7 @@
 
 namespace bake {
 
+void bakeBallMesh(Bakery& bakery);
 void bakeFonts(Bakery& bakery);
 void bakePictures(Bakery& bakery);
 void bakeSkeletons(Bakery& bakery);
