@@ -26,7 +26,6 @@ class HttpTransfer {
   void finish(CURLcode result);
 
  private:
-  void setTarget(const std::string& url);
   void setLimits(const HttpLimits& limits);
   bool setContent(const HttpRequest& request);
   static size_t receive(char* bytes, size_t size, size_t count, void* transfer);
