@@ -1,0 +1,49 @@
+#include "services/storage/SaveFile.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "framework/core/BuildConfig.h"
+#include "framework/core/Cipher.h"
+#include "framework/core/Storeage.h"
+
+namespace kavo::saveFile {
+namespace {
+
+using tarvo::ZrObject;
+
+engine::Shared<ZrObject> decode(const std::optional<std::string>& bytes) {
+  if (!bytes) return nullptr;
+  auto tree = ZrObject::fromJson(tarvo::decrypted(*bytes, tarvo::buildConfig().gameDataKey));
+  return tree->isMap() ? tree : nullptr;
+}
+
+void store(const std::string& name, const std::string& bytes) {
+  if (tarvo::Storeage::getInstance()->write(engine::files::writablePath(name), bytes) < 0) {
+    engine::log("Cannot write %s", name.c_str());
+  }
+}
+
+}  // namespace
+
+engine::Shared<ZrObject> read(const std::string& path) { return decode(engine::files::read(path)); }
+
+void write(const std::string& name, const ZrObject& tree) {
+  store(name, tarvo::encrypted(tree.toString(), tarvo::buildConfig().gameDataKey));
+}
+
+engine::Shared<ZrObject> load(const std::string& name, std::string_view essential, tarvo::ZrObjectType kind) {
+  const std::string path = engine::files::writablePath(name);
+  if (engine::files::exists(path)) {
+    if (auto own = read(path); own && (*own)[essential].getType() == kind) return own;
+    engine::log("%s is damaged and is set aside", name.c_str());
+    std::rename(path.c_str(), (path + kDamagedSuffix).c_str());
+  }
+  const auto bytes = engine::files::read(name);
+  auto shipped = decode(bytes);
+  if (shipped) store(name, *bytes);
+  return shipped;
+}
+
+}  // namespace kavo::saveFile

@@ -1,0 +1,27 @@
+// The enciphered JSON files that hold the player's progress: the game data and the seasons.
+#pragma once
+
+#include <string>
+
+#include "framework/core/ZrObject.h"
+
+namespace kavo::saveFile {
+
+inline constexpr char kGameData[] = "infouser.dat";
+inline std::string ofSeason(int key) { return "Seasion" + std::to_string(key) + ".dat"; }
+
+/// Added to the name of a file that is set aside.
+inline constexpr char kDamagedSuffix[] = ".damaged";
+
+/// The map in the file that `path` resolves to; null when it is missing or holds anything else.
+engine::Shared<tarvo::ZrObject> read(const std::string& path);
+
+/// Replaces the file `name` in the writable directory. A failure leaves the old one and is only logged.
+void write(const std::string& name, const tarvo::ZrObject& tree);
+
+/// The player's copy of the file `name`. One that cannot be parsed, or whose member `essential` is not of the
+/// given kind, is set aside. Without a copy the shipped file is copied in; null when there is none either.
+engine::Shared<tarvo::ZrObject> load(const std::string& name, std::string_view essential,
+                                     tarvo::ZrObjectType kind);
+
+}  // namespace kavo::saveFile
