@@ -119,7 +119,8 @@ void LocalService::Server::addRoutes() {
               }
               return 0;
             }));
-  http_.Post(R"(/\w{1,32}/\w{1,32})", handler([this](const httplib::Request& request, httplib::Response& response) {
+  http_.Post(R"(/\w{1,32}/\w{1,32})",
+             handler([this](const httplib::Request& request, httplib::Response& response) {
                const Json reply = api->answer(request.path, request.get_param_value("uid"), request.body);
                response.set_content(reply->toString(), kJson);
                return (*reply)["ec"].asInt();
@@ -253,7 +254,8 @@ std::vector<Mail> LocalService::mail(const std::string& uid) const {
 std::vector<LocalService::Exchange> LocalService::history(const std::string& path) const {
   const auto held = server_->lock();
   std::vector<Exchange> exchanges = server_->history;
-  if (!path.empty()) std::erase_if(exchanges, [&](const Exchange& exchange) { return exchange.path != path; });
+  if (!path.empty())
+    std::erase_if(exchanges, [&](const Exchange& exchange) { return exchange.path != path; });
   return exchanges;
 }
 

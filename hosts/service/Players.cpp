@@ -53,8 +53,8 @@ std::optional<Player> Players::findByDevice(const std::string& deviceId) {
 
 Player Players::logIn(const std::string& deviceId, int64_t startGold, int64_t startHearts) {
   if (!findByDevice(deviceId)) {
-    const auto made =
-        database_.query("INSERT INTO player (gold, hearts) VALUES (?, ?) RETURNING id", {startGold, startHearts});
+    const auto made = database_.query("INSERT INTO player (gold, hearts) VALUES (?, ?) RETURNING id",
+                                      {startGold, startHearts});
     moveDevice(deviceId, made.at(0).number(0));
   }
   Player player = findByDevice(deviceId).value();
@@ -121,7 +121,8 @@ bool Players::closeVideo(int64_t player) {
 void Players::addStars(int64_t player, int64_t level, const Stars& stars) {
   for (size_t goal = 0; goal < stars.size(); ++goal) {
     if (stars[goal] != 1) continue;
-    database_.change("INSERT OR IGNORE INTO star VALUES (?, ?, ?)", {player, level, static_cast<int64_t>(goal)});
+    database_.change("INSERT OR IGNORE INTO star VALUES (?, ?, ?)",
+                     {player, level, static_cast<int64_t>(goal)});
   }
 }
 
@@ -134,7 +135,8 @@ std::map<int64_t, Players::Stars> Players::progress(int64_t player) {
 }
 
 void Players::post(int64_t sender, int64_t recipient, Mail kind) {
-  database_.change("INSERT OR IGNORE INTO mail VALUES (?, ?, ?)", {recipient, sender, static_cast<int64_t>(kind)});
+  database_.change("INSERT OR IGNORE INTO mail VALUES (?, ?, ?)",
+                   {recipient, sender, static_cast<int64_t>(kind)});
 }
 
 bool Players::take(int64_t sender, int64_t recipient, Mail kind) {
@@ -144,9 +146,9 @@ bool Players::take(int64_t sender, int64_t recipient, Mail kind) {
 
 std::vector<Letter> Players::mailbox(int64_t recipient) {
   std::vector<Letter> letters;
-  for (const auto& row : database_.query(
-           "SELECT profile.*, kind FROM mail JOIN profile ON id = sender WHERE recipient = ? ORDER BY mail.rowid",
-           {recipient})) {
+  for (const auto& row : database_.query("SELECT profile.*, kind FROM mail JOIN profile ON id = sender WHERE "
+                                         "recipient = ? ORDER BY mail.rowid",
+                                         {recipient})) {
     letters.push_back({toPlayer(row), static_cast<Mail>(row.number(kProfileColumns))});
   }
   return letters;

@@ -55,8 +55,8 @@ std::optional<SignedToken> SignedToken::parse(const std::string& text) {
 bool SignedToken::isSignedWith(const std::string& key) const {
   std::array<unsigned char, EVP_MAX_MD_SIZE> expected{};
   unsigned length = 0;
-  return HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytesOf(signedText_), signedText_.size(),
-              expected.data(), &length) &&
+  return HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytesOf(signedText_),
+              signedText_.size(), expected.data(), &length) &&
          length == signature_.size() && CRYPTO_memcmp(expected.data(), signature_.data(), length) == 0;
 }
 

@@ -16,6 +16,7 @@ Shared<Sprite> Sprite::create(Shared<SpriteFrame> frame) {
 
 void Sprite::setSpriteFrame(Shared<SpriteFrame> frame) {
   frame_ = std::move(frame);
+  ++pictureSerial_;
   setContentSize(frame_ ? frame_->size() : Size{});
 }
 

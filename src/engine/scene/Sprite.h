@@ -22,6 +22,9 @@ class Sprite : public Node {
   SpriteFrame* spriteFrame() const { return frame_.get(); }
   Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
 
+  /// Changes whenever the sprite is given a picture, even the one it has.
+  unsigned pictureSerial() const { return pictureSerial_; }
+
   /// Every change of picture goes through here. No frame empties the sprite.
   virtual void setSpriteFrame(Shared<SpriteFrame> frame);
   /// The cached frame of that name, else the picture file. These three keep the old picture and give false
@@ -44,6 +47,7 @@ class Sprite : public Node {
   bool showIfFound(Shared<SpriteFrame> frame);
 
   Shared<SpriteFrame> frame_;
+  unsigned pictureSerial_ = 0;
   bool flippedX_ = false;
   bool flippedY_ = false;
 };

@@ -12,7 +12,9 @@ bool isUnreserved(char c) {
          c == '_' || c == '~';
 }
 
-bool fitsHostOrPath(char c) { return isUnreserved(c) || std::string_view(":/[]%").find(c) != std::string_view::npos; }
+bool fitsHostOrPath(char c) {
+  return isUnreserved(c) || std::string_view(":/[]%").find(c) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ bool isBaseAddress(std::string_view text) {
   for (const std::string_view scheme : {"http://", "https://"}) {
     if (!text.starts_with(scheme)) continue;
     const std::string_view rest = text.substr(scheme.size());
-    return !rest.empty() && rest.front() != '/' && rest.front() != ':' && std::ranges::all_of(rest, fitsHostOrPath);
+    return !rest.empty() && rest.front() != '/' && rest.front() != ':' &&
+           std::ranges::all_of(rest, fitsHostOrPath);
   }
   return false;
 }

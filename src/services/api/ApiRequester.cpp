@@ -38,8 +38,8 @@ RequestKey keyOf(const engine::HttpRequest& request) {
 
 engine::Shared<engine::HttpRequest> signedRequest(const DataRequest& data) {
   const UserInfo& user = *GameContext::current()->getUserInfo();
-  const std::string& secret =
-      data.getKey() == RequestKey::GetSecret ? tarvo::buildConfig().defaultSecretToken : user.getSecretToken();
+  const std::string& secret = data.getKey() == RequestKey::GetSecret ? tarvo::buildConfig().defaultSecretToken
+                                                                     : user.getSecretToken();
 
   auto request = engine::make<engine::HttpRequest>();
   request->method = data.getType();
@@ -185,15 +185,18 @@ engine::Shared<DataRequest> ApiRequester::rememberedFor(const engine::HttpReques
 }
 
 bool ApiRequester::isRequested(const engine::HttpRequest* request) {
-  return std::erase_if(pending_, [request](const Pending& pending) { return pending.request == request; }) > 0;
+  return std::erase_if(pending_, [request](const Pending& pending) { return pending.request == request; }) >
+         0;
 }
 
 bool ApiRequester::checkHasRequestByKey(RequestKey key) const {
-  return std::ranges::any_of(pending_, [key](const Pending& pending) { return keyOf(*pending.request) == key; });
+  return std::ranges::any_of(pending_,
+                             [key](const Pending& pending) { return keyOf(*pending.request) == key; });
 }
 
 void ApiRequester::removeDataRequestBykey(RequestKey key) {
-  const auto first = std::ranges::find_if(remembered_, [key](const auto& entry) { return entry->getKey() == key; });
+  const auto first =
+      std::ranges::find_if(remembered_, [key](const auto& entry) { return entry->getKey() == key; });
   if (first != remembered_.end()) remembered_.erase(first);
 }
 

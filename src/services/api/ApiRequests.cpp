@@ -45,7 +45,11 @@ void ApiRequester::getSecret() {
 void ApiRequester::login(const std::string& uid, const std::string& fbId, const std::string& fullName,
                          const std::string& accessToken) {
   post(RequestKey::ConnectFacebook, "/user/connectFacebook",
-       {{kUid, uid}, {kFbId, fbId}, {kFullname, fullName}, {kDeviceId, deviceId()}, {kAccessToken, accessToken}});
+       {{kUid, uid},
+        {kFbId, fbId},
+        {kFullname, fullName},
+        {kDeviceId, deviceId()},
+        {kAccessToken, accessToken}});
 }
 
 void ApiRequester::disconnectFb() {
@@ -82,7 +86,9 @@ void ApiRequester::getLevelInfo(const std::string& uid, int from, int to) {
   post(RequestKey::GetProgress, "/user/getProgress", {{kUid, uid}, {kLevelFrom, from}, {kLevelTo, to}});
 }
 
-void ApiRequester::getSeasion(int number) { post(RequestKey::GetSeason, "/season/get", {{kSeasonId, number}}); }
+void ApiRequester::getSeasion(int number) {
+  post(RequestKey::GetSeason, "/season/get", {{kSeasonId, number}});
+}
 
 void ApiRequester::getList() { post(RequestKey::PaymentList, "/payment/getList", storeParameters()); }
 
@@ -93,7 +99,9 @@ void ApiRequester::payment(const std::string& receipt, const std::string& storeS
   post(RequestKey::TopUp, "/payment/topup", std::move(parameters));
 }
 
-void ApiRequester::buyTurn(const std::string& uid) { post(RequestKey::BuyTurn, "/payment/buyTurn", {{kUid, uid}}); }
+void ApiRequester::buyTurn(const std::string& uid) {
+  post(RequestKey::BuyTurn, "/payment/buyTurn", {{kUid, uid}});
+}
 
 void ApiRequester::buyHeart(const std::string& uid) {
   post(RequestKey::BuyHeart, "/payment/buyHeart", {{kUid, uid}});
@@ -126,7 +134,9 @@ void ApiRequester::getLevelFriends(const std::string& uid, int level) {
   post(RequestKey::LevelFriends, "/friend/getLevelFriends", {{kUid, uid}, {kLevel, level}});
 }
 
-void ApiRequester::getListFriendRequest() { post(RequestKey::FriendList, "/friend/getList", {{kUid, userId()}}); }
+void ApiRequester::getListFriendRequest() {
+  post(RequestKey::FriendList, "/friend/getList", {{kUid, userId()}});
+}
 
 void ApiRequester::getNotification() {
   post(RequestKey::Notification, "/friend/getNotification", {{kUid, userId()}});

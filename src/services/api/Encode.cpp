@@ -25,6 +25,8 @@ std::string Encode::format(std::string base64) {
   return eraseChar(std::move(base64), '=');
 }
 
-std::string Encode::eraseChar(std::string text, char unwanted) { return kavo::eraseChar(std::move(text), unwanted); }
+std::string Encode::eraseChar(std::string text, char unwanted) {
+  return kavo::eraseChar(std::move(text), unwanted);
+}
 
 }  // namespace kavo

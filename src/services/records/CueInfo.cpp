@@ -8,20 +8,11 @@ void CueInfo::updateData(const tarvo::ZrObject* item) {
   using namespace tarvo::key;
   // "itemId" follows "id", so it wins.
   static constexpr std::pair<const char*, int CueInfo::*> kNumbers[] = {
-      {kId, &CueInfo::id_},
-      {kItemId, &CueInfo::id_},
-      {kF, &CueInfo::force_},
-      {kS, &CueInfo::spin_},
-      {kLvF, &CueInfo::levelForce_},
-      {kLvG, &CueInfo::levelGuide_},
-      {kLvS, &CueInfo::levelSpin_},
-      {"categoryId", &CueInfo::cateID_},
-      {"isNew", &CueInfo::isNew_},
-      {"isHot", &CueInfo::isHot_},
-      {kStatus, &CueInfo::isStatus_},
-      {"discount", &CueInfo::discount_},
-      {kAuto, &CueInfo::auto_},
-      {kLevel, &CueInfo::levelRequest_},
+      {kId, &CueInfo::id_},         {kItemId, &CueInfo::id_},          {kF, &CueInfo::force_},
+      {kS, &CueInfo::spin_},        {kLvF, &CueInfo::levelForce_},     {kLvG, &CueInfo::levelGuide_},
+      {kLvS, &CueInfo::levelSpin_}, {"categoryId", &CueInfo::cateID_}, {"isNew", &CueInfo::isNew_},
+      {"isHot", &CueInfo::isHot_},  {kStatus, &CueInfo::isStatus_},    {"discount", &CueInfo::discount_},
+      {kAuto, &CueInfo::auto_},     {kLevel, &CueInfo::levelRequest_},
   };
   if (!item) return;
 

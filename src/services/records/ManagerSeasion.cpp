@@ -51,7 +51,8 @@ int ManagerSeasion::getLevelCurentUser() const {
 void ManagerSeasion::requestLevelData() const {
   int levelCount = 0;
   for (const auto& [key, season] : seasons_) levelCount += season->getCountLevel();
-  ApiRequester::getInstance()->getLevelInfo(GameContext::current()->getUserInfo()->getUserId(), 1, levelCount);
+  ApiRequester::getInstance()->getLevelInfo(GameContext::current()->getUserInfo()->getUserId(), 1,
+                                            levelCount);
 }
 
 void ManagerSeasion::resetFriend() {

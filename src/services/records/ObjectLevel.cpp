@@ -31,9 +31,10 @@ bool isGoal(int index) { return index >= 0 && index < ObjectLevel::kStarCount; }
 }  // namespace
 
 engine::Shared<ObjectLevel> ObjectLevel::create(int id, int seasonId, const std::string& gameId,
-                                                std::string title, engine::Vec2 position, const ZrObject* star,
-                                                const ZrObject* balls, const ZrObject* stars, std::string state,
-                                                int turn, ZrObject* friends) {
+                                                std::string title, engine::Vec2 position,
+                                                const ZrObject* star, const ZrObject* balls,
+                                                const ZrObject* stars, std::string state, int turn,
+                                                ZrObject* friends) {
   auto level = engine::make<ObjectLevel>();
   level->id_ = id;
   level->seasonId_ = seasonId;
@@ -72,7 +73,8 @@ void ObjectLevel::setStar(int index, int value) {
 
 void ObjectLevel::setStarByObject(const ZrObject* array) {
   const tarvo::ZrVector& flags = ZrObject::orNull(array).elements();
-  for (size_t goal = 0; goal < std::min(flags.size(), star_.size()); ++goal) star_[goal] = flags[goal]->asInt();
+  for (size_t goal = 0; goal < std::min(flags.size(), star_.size()); ++goal)
+    star_[goal] = flags[goal]->asInt();
 }
 
 int ObjectLevel::getCountStarSuccess() const { return static_cast<int>(std::ranges::count(star_, 1)); }

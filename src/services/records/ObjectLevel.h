@@ -16,10 +16,11 @@ class ObjectLevel : public engine::RefCounted {
 
   /// `gameId` may carry the guide switch ("8pool;0"), `balls` is a text of ball numbers and `stars` a text
   /// that holds the goals as a JSON array. Any of the trees may be null.
-  static engine::Shared<ObjectLevel> create(int id, int seasonId, const std::string& gameId, std::string title,
-                                            engine::Vec2 position, const tarvo::ZrObject* star,
-                                            const tarvo::ZrObject* balls, const tarvo::ZrObject* stars,
-                                            std::string state, int turn, tarvo::ZrObject* friends);
+  static engine::Shared<ObjectLevel> create(int id, int seasonId, const std::string& gameId,
+                                            std::string title, engine::Vec2 position,
+                                            const tarvo::ZrObject* star, const tarvo::ZrObject* balls,
+                                            const tarvo::ZrObject* stars, std::string state, int turn,
+                                            tarvo::ZrObject* friends);
 
   /// One flag for each goal: 1 when it has been met.
   const std::vector<int>& getStar() const { return star_; }

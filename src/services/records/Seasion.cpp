@@ -18,11 +18,11 @@ using tarvo::ZrObject;
 UserInfo& user() { return *GameContext::current()->getUserInfo(); }
 
 engine::Shared<ObjectLevel> buildLevel(const ZrObject& record) {
-  auto level = ObjectLevel::create(
-      record.getIntByKey(kId), record.getIntByKey(kSeasonId), record.getStringByKey(kGameId),
-      record.getStringByKey(kDisplay), {record["x"].asFloat(), record["y"].asFloat()}, record.at(kStar),
-      record.at(kBalls), record.at(kStars), record.getStringByKey(kState),
-      record.getIntByKey(tarvo::tableKey::kTurn), record.at(kFriends));
+  auto level = ObjectLevel::create(record.getIntByKey(kId), record.getIntByKey(kSeasonId),
+                                   record.getStringByKey(kGameId), record.getStringByKey(kDisplay),
+                                   {record["x"].asFloat(), record["y"].asFloat()}, record.at(kStar),
+                                   record.at(kBalls), record.at(kStars), record.getStringByKey(kState),
+                                   record.getIntByKey(tarvo::tableKey::kTurn), record.at(kFriends));
   level->setHasChange(record.getIntByKey(kIsChange) != 0);
   return level;
 }
@@ -119,7 +119,8 @@ void Seasion::saveLevel(int levelId) {
     record->add(true, kIsChange);
     if (tarvo::NativeUtils::getInstance()->isNetworkAvailable()) {
       const auto levels = ZrObject::list({ZrObject::map({{kStar, stars}, {kLevel, levelId}})});
-      ApiRequester::getInstance()->saveData(user().getUserId(), user().getHeart(), user().getStar(), levels.get());
+      ApiRequester::getInstance()->saveData(user().getUserId(), user().getHeart(), user().getStar(),
+                                            levels.get());
     }
     user().saveCache();
   }
@@ -166,7 +167,8 @@ void Seasion::downloadResource() const {
 
 void Seasion::requestDataLevel() const {
   if (levels_.empty()) return;
-  ApiRequester::getInstance()->getLevelInfo(user().getUserId(), levels_.front()->getId(), levels_.back()->getId());
+  ApiRequester::getInstance()->getLevelInfo(user().getUserId(), levels_.front()->getId(),
+                                            levels_.back()->getId());
 }
 
 }  // namespace kavo

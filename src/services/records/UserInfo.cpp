@@ -26,7 +26,9 @@ ZrObject* userIn(const ZrObject* data) {
   return user && user->isMap() ? user : nullptr;
 }
 
-const ZrObject* gameData() { return GameContext::current() ? GameContext::current()->getGameData() : nullptr; }
+const ZrObject* gameData() {
+  return GameContext::current() ? GameContext::current()->getGameData() : nullptr;
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ void UserInfo::setHeart(int heart) {
   heart_ = std::max(0, std::min(heart, game.getGameInfo()->getMaxHeart()));
   saveCache();
   game.setUnsaved(true);
-  game.runOnScreenAfter(kReminderDelay, [user = engine::Shared<UserInfo>(this)] { user->renewHeartReminder(); });
+  game.runOnScreenAfter(kReminderDelay,
+                        [user = engine::Shared<UserInfo>(this)] { user->renewHeartReminder(); });
 }
 
 void UserInfo::renewHeartReminder() const {

@@ -85,7 +85,9 @@ int FriendInvite::takeCount(const std::string& countKey, int rewardedAt) {
 
 int FriendInvite::getCountFriendInviteTurn() { return takeCount(kInviteTurn, config().getTotalInviteTurn()); }
 
-int FriendInvite::getCountFriendInviteHeart() { return takeCount(kInviteHeart, config().getTotalInviteHeart()); }
+int FriendInvite::getCountFriendInviteHeart() {
+  return takeCount(kInviteHeart, config().getTotalInviteHeart());
+}
 
 void FriendInvite::resetTurn() { getCountFriendInviteTurn(); }
 

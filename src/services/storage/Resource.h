@@ -1,5 +1,5 @@
-// The picture cache: fetches pictures by id, keeps them as files for a day, and shows them on the sprites that
-// wait for them. Main thread only.
+// The picture cache: fetches pictures by id, keeps them as files for a day, and shows them on the sprites
+// that wait for them. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +38,8 @@ class Resource {
   void load();
   void save() const;
 
-  /// Shows the picture on the sprite now or when it arrives, unless the sprite has been given another by then.
-  /// Without a sprite it only notes the version that is wanted.
+  /// Shows the picture on the sprite now or when it arrives, unless the sprite has been given another by
+  /// then. Without a sprite it only notes the version that is wanted.
   void download(engine::Sprite* sprite, uint64_t id, uint64_t version, ResouceType type);
   /// Fetches the picture whether or not it is held.
   void download(uint64_t id, uint64_t version, ResouceType type);

@@ -11,7 +11,9 @@ namespace {
 
 using namespace tarvo::textKey;
 
-std::string counted(const char* unitKey, int count) { return tarvo::formatText(tarvo::translate(unitKey), count); }
+std::string counted(const char* unitKey, int count) {
+  return tarvo::formatText(tarvo::translate(unitKey), count);
+}
 
 std::string twoDigits(const std::string& number) { return number.size() < 2 ? "0" + number : number; }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 class Node;
-class NineSlice;
+class NineSliceSprite;
 class Sprite;
 }  // namespace engine
 
@@ -21,7 +21,7 @@ namespace kavo {
 /// Shows the frame of that name, or else the picture file. Without a sprite it does nothing.
 void changeFrameImage(engine::Sprite* sprite, const std::string& name);
 /// Shows the frame of that name, if there is one, at the size that the node has.
-void changeFrameImage(engine::NineSlice* sprite, const std::string& name);
+void changeFrameImage(engine::NineSliceSprite* sprite, const std::string& name);
 void setBackgroupImageButton(tarvo::Button* button, const std::string& name);
 
 /// Adds a rectangle of the colour 0xRRGGBB, with its middle at `position`.
@@ -34,7 +34,8 @@ void popToast(const std::string& text);
 /// Saves a picture of the screen and hands it to the shell to share.
 void shareScreen();
 
-/// Accepts a click only when over `interval` seconds have passed since the last, whose time is the node's tag.
+/// Accepts a click only when over `interval` seconds have passed since the last, whose time is the node's
+/// tag.
 bool canClick(engine::Node* node, int interval);
 
 }  // namespace kavo

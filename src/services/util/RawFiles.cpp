@@ -9,7 +9,9 @@ size_t readFile(const std::string& path, std::string* contents) {
   return contents->size();
 }
 
-bool readToBuff(void* buffer, size_t count, std::FILE* file) { return std::fread(buffer, 1, count, file) == count; }
+bool readToBuff(void* buffer, size_t count, std::FILE* file) {
+  return std::fread(buffer, 1, count, file) == count;
+}
 
 bool byteToJson(tarvo::ZrObject& document, const char* bytes, size_t count) {
   if (count == 0) return false;

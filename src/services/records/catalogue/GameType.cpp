@@ -11,12 +11,9 @@ struct Pictures {
   const char* title;
 };
 constexpr Pictures kPictures[] = {
-    {"8pool", "home_icon_8bong.png", "pool8.png"},
-    {"9pool", "home_icon_9bong.png", "pool9.png"},
-    {"kavoCard", "home_icon_card.png", "card.png"},
-    {"tour", "home_icon_dautruong.png", "tour.png"},
-    {"offline", "home_icon_offline.png", "playoffline.png"},
-    {"top", "home_icon_bangvangto.png", "pool8.png"},
+    {"8pool", "home_icon_8bong.png", "pool8.png"},           {"9pool", "home_icon_9bong.png", "pool9.png"},
+    {"kavoCard", "home_icon_card.png", "card.png"},          {"tour", "home_icon_dautruong.png", "tour.png"},
+    {"offline", "home_icon_offline.png", "playoffline.png"}, {"top", "home_icon_bangvangto.png", "pool8.png"},
 };
 
 Pictures picturesOf(std::string_view type) {

@@ -11,7 +11,9 @@ class GameType : public iGameModel {
   /// Takes a map from mode id to the number of players; unknown ids are skipped.
   void updateUserOnline(const tarvo::ZrObject* counts);
 
-  GameMode* gameModeById(const std::string& id) const { return findModel(modes_, &iGameModel::getGameId, id); }
+  GameMode* gameModeById(const std::string& id) const {
+    return findModel(modes_, &iGameModel::getGameId, id);
+  }
   GameMode* gameModeByName(const std::string& name) const {
     return findModel(modes_, &iGameModel::getGameName, name);
   }

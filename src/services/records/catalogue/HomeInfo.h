@@ -12,7 +12,9 @@ class HomeInfo : public engine::RefCounted {
   void refreshHome(const tarvo::ZrObject* home);
   void reset();
 
-  GameType* gameTypeById(const std::string& id) const { return findModel(types_, &iGameModel::getGameId, id); }
+  GameType* gameTypeById(const std::string& id) const {
+    return findModel(types_, &iGameModel::getGameId, id);
+  }
   GameType* gameTypeByName(const std::string& name) const {
     return findModel(types_, &iGameModel::getGameName, name);
   }

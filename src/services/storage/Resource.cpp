@@ -1,0 +1,132 @@
+#include "services/storage/Resource.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/Immortal.h"
+#include "engine/files/Files.h"
+#include "engine/http/HttpClient.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "framework/core/Format.h"
+#include "framework/core/Storeage.h"
+#include "framework/core/Time.h"
+
+namespace kavo {
+namespace {
+
+constexpr double kLifetime = 24 * 60 * 60;  // s
+
+static_assert(sizeof(RESOURCEINFO) == 32 && offsetof(RESOURCEINFO, time) == 24 &&
+                  std::endian::native == std::endian::little,
+              "the index is read and written as these bytes");
+
+std::string indexPath() { return engine::files::writablePath("resource.bin"); }
+
+}  // namespace
+
+Resource* Resource::getInstance() { return &engine::immortal<Resource>(); }
+
+Resource::Resource() { load(); }
+
+Resource::~Resource() = default;
+
+void Resource::load() {
+  records_.clear();
+  const std::string index = engine::files::read(indexPath()).value_or("");
+  for (size_t offset = 0; offset + sizeof(RESOURCEINFO) <= index.size(); offset += sizeof(RESOURCEINFO)) {
+    RESOURCEINFO record;
+    std::memcpy(&record, &index[offset], sizeof record);
+    record.padding = 0;
+    if (tarvo::timeInterval() - record.time < kLifetime && engine::files::exists(pathById(record.id))) {
+      records_[record.id] = record;
+    }
+  }
+}
+
+void Resource::save() const {
+  std::string index;
+  for (const auto& [id, record] : records_)
+    index.append(reinterpret_cast<const char*>(&record), sizeof record);
+  tarvo::Storeage::getInstance()->write(indexPath(), index);
+}
+
+std::string Resource::urlBy(uint64_t id, uint64_t, ResouceType type) const {
+  return resourceUrl_ + tarvo::formatText("%d/%d/%s%lld", id / 1'000'000, id / 1000 % 1000,
+                                          type == ResouceType::Avatar ? "avatar_" : "",
+                                          static_cast<int64_t>(id));
+}
+
+std::string Resource::pathById(uint64_t id) {
+  return engine::files::writablePath(std::to_string(static_cast<int64_t>(id)));
+}
+
+bool Resource::isImage(const std::string& path) {
+  return engine::Image::formatOf(engine::files::read(path).value_or("")) != engine::Image::Format::Unknown;
+}
+
+bool Resource::setTexture(engine::Sprite* sprite, const std::string& path) {
+  return sprite && isImage(path) && sprite->setTexture(path);
+}
+
+bool Resource::holds(uint64_t id, uint64_t version) const {
+  const auto record = records_.find(id);
+  return record != records_.end() && record->second.version == version && isImage(pathById(id));
+}
+
+bool Resource::isFetching(uint64_t id) const {
+  return std::ranges::any_of(urlToId_, [id](const auto& fetch) { return fetch.second == id; });
+}
+
+void Resource::download(engine::Sprite* sprite, uint64_t id, uint64_t version, ResouceType type) {
+  const engine::Shared<engine::Sprite> asker = sprite;
+  std::erase_if(waiting_, [&](const Waiter& waiter) { return waiter.sprite == asker; });
+  if (holds(id, version)) {
+    if (asker) asker->setTexture(pathById(id));
+    return;
+  }
+
+  pending_[id] = {id, version, type};
+  if (!asker) return;
+  waiting_.push_back({asker, id, asker->pictureSerial()});
+  if (!isFetching(id)) download(id, version, type);
+}
+
+void Resource::download(uint64_t id, uint64_t version, ResouceType type) {
+  auto request = engine::make<engine::HttpRequest>();
+  request->url = urlBy(id, version, type);
+  request->callback = [this](const engine::HttpResponse& response) { onResponse(response); };
+  pending_[id] = {id, version, type};
+  urlToId_[request->url] = id;
+  engine::HttpClient::getInstance()->sendImmediate(request);
+}
+
+void Resource::onResponse(const engine::HttpResponse& response) {
+  const auto fetch = urlToId_.extract(response.request->url);
+  if (!fetch) return;
+  const uint64_t id = fetch.mapped();
+  const auto wanted = pending_.extract(id);
+  const bool arrived = wanted && response.succeeded && store(wanted.mapped(), response.body);
+
+  for (Waiter& waiter : std::exchange(waiting_, {})) {
+    if (waiter.id != id) {
+      waiting_.push_back(std::move(waiter));
+    } else if (arrived && waiter.sprite->pictureSerial() == waiter.pictureSerial) {
+      waiter.sprite->setTexture(pathById(id));
+    }
+  }
+}
+
+// A failed write leaves the earlier version's file, which must not then pass for this one.
+bool Resource::store(RESOURCEINFO picture, const std::string& bytes) {
+  const std::string path = pathById(picture.id);
+  if (tarvo::Storeage::getInstance()->write(path, bytes) < 0) return false;
+  picture.time = tarvo::timeInterval();
+  records_[picture.id] = picture;
+  engine::textures::drop(path);
+  return isImage(path);
+}
+
+}  // namespace kavo
