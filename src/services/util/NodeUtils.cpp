@@ -15,7 +15,7 @@ void changeFrameImage(engine::Sprite* sprite, const std::string& name) {
 void changeFrameImage(engine::NineSliceSprite* sprite, const std::string& name) {
   const auto frame = engine::frames::find(name);
   if (!sprite || !frame) return;
-  const engine::Size size = sprite->contentSize();
+  const engine::Size size = sprite->getContentSize();
   sprite->setSpriteFrame(frame);
   sprite->setContentSize(size);
 }
