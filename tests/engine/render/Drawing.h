@@ -44,7 +44,9 @@ class Drawing : public testing::Test {
     }
     return image;
   }
-  static Shared<SpriteFrame> frameOf(Image image) { return SpriteFrame::fromTexture(make<Texture>(std::move(image))); }
+  static Shared<SpriteFrame> frameOf(Image image) {
+    return SpriteFrame::fromTexture(make<Texture>(std::move(image)));
+  }
   static void write(const std::string& name, std::string_view bytes) {
     ASSERT_TRUE(files::writeAtomically(files::writablePath(name), bytes));
   }

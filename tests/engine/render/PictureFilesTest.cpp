@@ -76,7 +76,8 @@ TEST_F(PictureFiles, AtlasFramesComeBeforeFilesAndAreSizedByTheContentScale) {
 
 TEST_F(PictureFiles, BadAtlasesAndMeshesAreRefused) {
   write("sheet.png", quarters(20));
-  for (const std::string& text : {atlasWith(15, 10), atlasWith(1, INT32_MAX), atlasWith(0, 10).substr(0, 200)}) {
+  for (const std::string& text :
+       {atlasWith(15, 10), atlasWith(1, INT32_MAX), atlasWith(0, 10).substr(0, 200)}) {
     write("bad.plist", text);
     expectRefused(text, [] { return frames::loadAtlas("bad.plist"); });
   }

@@ -85,19 +85,26 @@ TEST_F(Rendering, ScissorsNestAndFollowALetterboxedWindow) {
     renderer.drawLine({100, 10.5f}, {200, 10.5f}, {}, kBlue);
     renderer.drawCircle({150, 60}, 20.5f, 100, {}, kWhite);
   }));
-  expectColors({{{50, 20}, kRed}, {{79, 49}, kRed}, {{49, 30}, kBlack}, {{80, 30}, kBlack}, {{30, 70}, kGreen}, {{30, 81}, kBlack}});
+  expectColors({{{50, 20}, kRed},
+                {{79, 49}, kRed},
+                {{49, 30}, kBlack},
+                {{80, 30}, kBlack},
+                {{30, 70}, kGreen},
+                {{30, 81}, kBlack}});
   expectColors({{{150, 10}, kBlue}, {{150, 11}, kBlack}, {{170.5f, 60}, kWhite}, {{150, 60}, kBlack}});
 }
 
 TEST_F(Rendering, StencilsNestAndLeaveNothingBehind) {
   const auto disc = [](Vec2 center) {
-    return StencilClip::create(make<Sketch>([=](Renderer& renderer) { renderer.fillCircle(center, 30, 50, {}, kWhite); }));
+    return StencilClip::create(
+        make<Sketch>([=](Renderer& renderer) { renderer.fillCircle(center, 30, 50, {}, kWhite); }));
   };
   StencilClip* outer = stage.add(disc({50, 50}));
   outer->add(ColorLayer::create(kRed));
   outer->add(disc({80, 50}))->add(ColorLayer::create(kGreen));
   stage.add(disc({150, 50}))->add(ColorLayer::create(kBlue));
-  expectColors({{{30, 50}, kRed}, {{65, 50}, kGreen}, {{95, 50}, kBlack}, {{24, 76}, kBlack}, {{150, 50}, kBlue}});
+  expectColors(
+      {{{30, 50}, kRed}, {{65, 50}, kGreen}, {{95, 50}, kBlack}, {{24, 76}, kBlack}, {{150, 50}, kBlue}});
 }
 
 TEST_F(Rendering, TheScreenIsCapturedToAFile) {

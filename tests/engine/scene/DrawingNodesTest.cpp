@@ -34,7 +34,11 @@ TEST_F(DrawingNodes, NineSliceKeepsItsCornersAndSqueezesThemWhenTooSmall) {
   }
   NineSliceSprite* panel = place(NineSliceSprite::create(frameOf(image)), {100, 50});
   panel->setContentSize({60, 60});
-  expectColors({{{70, 79}, kRed}, {{79, 50 + 10}, kRed}, {{83, 60}, kYellow}, {{129, 20}, kWhite}, {{130, 20}, kBlack}});
+  expectColors({{{70, 79}, kRed},
+                {{79, 50 + 10}, kRed},
+                {{83, 60}, kYellow},
+                {{129, 20}, kWhite},
+                {{130, 20}, kBlack}});
   panel->setContentSize({8, 60});
   expectColors({{{97, 75}, kRed}, {{102, 75}, kGreen}, {{95, 75}, kBlack}, {{104, 75}, kBlack}});
 }
@@ -74,7 +78,8 @@ TEST_F(DrawingNodes, RenderTextureKeepsASnapshotTakenInAnUnpaintedFrame) {
 
 TEST_F(DrawingNodes, MeshShowsTheSideTurnedToTheEyeInItsZOrder) {
   // Two faces back to back: the front shows the texture's top left, the back its bottom left.
-  write("card.obj", "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt .1 .9\nvt .1 .1\nf 1/1 2/1 3/1 4/1\nf 4/2 3/2 2/2 1/2\n");
+  write("card.obj",
+        "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt .1 .9\nvt .1 .1\nf 1/1 2/1 3/1 4/1\nf 4/2 3/2 2/2 1/2\n");
   write("card.png", quarters(16));
   MeshSprite* card = place(MeshSprite::create("card.obj", "card.png"), {50, 50});
   card->setScale(20);
@@ -89,7 +94,7 @@ TEST_F(DrawingNodes, BallHasASmoothRoundRim) {
   constexpr float kRadius = 16;
   constexpr Vec2 kCenter{50.3f, 50};
   write("white.png", Image(4, 4, kWhite));
-  const auto ball = MeshSprite::create("game.bundle/1280/balls/Ball3.obj", "white.png");
+  const auto ball = MeshSprite::create("data/Ball3.obj", "white.png");
   ASSERT_TRUE(ball);
   place(ball, kCenter)->setScale(kRadius / kMeshRadius);
 

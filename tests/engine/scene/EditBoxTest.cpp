@@ -7,7 +7,8 @@ namespace {
 
 struct EditBoxes : Drawing, EditBoxDelegate {
   EditBox* addBox(Vec2 position) {
-    EditBox* box = place(EditBox::create({80, 30}, NineSliceSprite::create(frameOf(Image(9, 9, color::kBlue)))), position);
+    EditBox* box = place(
+        EditBox::create({80, 30}, NineSliceSprite::create(frameOf(Image(9, 9, color::kBlue)))), position);
     box->setDelegate(this);
     return box;
   }

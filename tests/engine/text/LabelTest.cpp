@@ -22,7 +22,8 @@ struct Labels : Drawing {
     for (float y = 0; y < 100; ++y) {
       for (float x = 0; x < 200; ++x) {
         const Rect pixel{{x, y}, {1, 1}};
-        if (support::Stage::colorIn(picture, pixel.center()) != kBlack) box = box.value_or(pixel).unionWith(pixel);
+        if (support::Stage::colorIn(picture, pixel.center()) != kBlack)
+          box = box.value_or(pixel).unionWith(pixel);
       }
     }
     return box.value_or(Rect{});
@@ -141,12 +142,19 @@ page id=0 file="two words.png"
 char id=65 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=20 page=0
 char id=66 x=0 y=10 width=10 height=10 xoffset=2 yoffset=10 xadvance=20 page=0
 kerning first=65 second=66 amount=-4)");
-  write("map.plist", plist::format({{"texture", "two words.png"}, {"itemWidth", 10}, {"itemHeight", 10}, {"firstChar", 48}}));
+  write("map.plist",
+        plist::format(
+            {{"texture", "two words.png"}, {"itemWidth", 10}, {"itemHeight", 10}, {"firstChar", 48}}));
 
   const Label* letters = place(Label::create("A?B", Font::bitmap("font.fnt")), {18, 10});
   EXPECT_EQ(letters->getContentSize(), (Size{36, 20}));
   place(Label::create("31", Font::characterMap("map.plist")), {110, 50});
-  expectColors({{{5, 15}, kRed}, {{5, 5}, kBlack}, {{17, 5}, kBlack}, {{18, 5}, kBlue}, {{105, 50}, kWhite}, {{115, 50}, kGreen}});
+  expectColors({{{5, 15}, kRed},
+                {{5, 5}, kBlack},
+                {{17, 5}, kBlack},
+                {{18, 5}, kBlue},
+                {{105, 50}, kWhite},
+                {{115, 50}, kGreen}});
 }
 
 TEST_F(Labels, BadFontsAreRefusedButASystemFontFallsBack) {
