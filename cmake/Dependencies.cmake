@@ -11,5 +11,7 @@ endforeach()
 
 find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(Java REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

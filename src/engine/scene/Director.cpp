@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Scheduler.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/MainThread.h"
@@ -30,6 +31,7 @@ bool Director::start(std::unique_ptr<Application> application) {
   application_ = std::move(application);
   inBackground_ = false;
   ending_ = false;
+  audio::setPaused(false);
   const bool launched = application_->launch();
   setAnimating(true);
   return launched;
@@ -58,11 +60,14 @@ double Director::timeToNextFrame() const { return nextFrameTime_ - clock::now();
 void Director::enterBackground() {
   if (!application_ || std::exchange(inBackground_, true)) return;
   Input::get().cancelTouches();
+  audio::setPaused(true);
   application_->enterBackground();
 }
 
 void Director::enterForeground() {
-  if (application_ && std::exchange(inBackground_, false)) application_->enterForeground();
+  if (!application_ || !std::exchange(inBackground_, false)) return;
+  audio::setPaused(false);
+  application_->enterForeground();
 }
 
 void Director::stop() {

@@ -1,0 +1,118 @@
+#include "desktop/shell/DesktopShell.h"
+
+#include <random>
+#include <sstream>
+
+#include "desktop/shell/Network.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/files/UserDefaults.h"
+#include "framework/core/Format.h"
+#include "framework/core/ZrObject.h"
+#include "framework/native/NativeUtils.h"
+
+namespace desktop {
+namespace {
+
+using tarvo::NativeAction;
+using tarvo::NativeQuery;
+using tarvo::ZrObject;
+
+constexpr const char* kBundleId = "kavo.desktop";
+constexpr const char* kAccountName = "Player";
+/// The local service honours receipts with this signature; a real one must not.
+constexpr const char* kSandboxSignature = "sandbox";
+/// There is one video, from one source.
+constexpr int kVideoId = 1;
+constexpr int kVideoSource = 1;
+
+/// Not from the game's own numbers, which can be seeded: a device id is all that a login takes.
+std::string newId() {
+  std::random_device source;
+  return tarvo::formatText("%08x%08x%08x%08x", source(), source(), source(), source());
+}
+
+std::string lastingId(std::string_view key) {
+  if (engine::userDefaults::getString(key).empty()) engine::userDefaults::set(key, newId());
+  return engine::userDefaults::getString(key);
+}
+
+void report(tarvo::NativeEvent event, const engine::Shared<ZrObject>& detail) {
+  engine::runOnMainThread([event, text = detail->toString()] {
+    tarvo::NativeUtils::getInstance()->recvNativeData(event, text.c_str(), static_cast<int>(text.size()));
+  });
+}
+
+/// Nothing is paid, so no purchase is kept to be handed in again.
+void sell(const std::string& productId) {
+  const auto receipt = ZrObject::map({{"orderId", newId()}, {"productId", productId}});
+  report(tarvo::kNativeIabResult1,
+         ZrObject::map({{"data", receipt->toString()}, {"signature", kSandboxSignature}}));
+}
+
+void advertise(const std::string& request) {
+  if ((*ZrObject::fromJson(request))["type"].asInt() != static_cast<int>(tarvo::AdvertType::Video)) return;
+  report(tarvo::kNativeVideoResult, ZrObject::map({{"ec", 0}, {"id", kVideoId}, {"type", kVideoSource}}));
+}
+
+void signIn() {
+  report(tarvo::kNativeFacebookLogin,
+         ZrObject::map(
+             {{"id", lastingId("desktopAccountId")}, {"fullname", kAccountName}, {"atoken", newId()}}));
+}
+
+void inviteSomeone() { report(tarvo::kNativeInviteResult, ZrObject::list({newId()})); }
+
+/// The game itself sends the requests, once it hears whom the player has confirmed: here, all of them.
+void askForHearts(const std::string& friendIds) {
+  const auto asked = ZrObject::list();
+  std::istringstream ids(friendIds);
+  for (std::string id; std::getline(ids, id, ',');) asked->add(id);
+  report(tarvo::kNativeFriendRequestResult, asked);
+}
+
+}  // namespace
+
+void DesktopShell::onAction(int code, const std::string& first, const std::string& second,
+                            const std::string& /*third*/) {
+  switch (static_cast<NativeAction>(code)) {
+    case NativeAction::OpenUrl:
+      return openLink(first);
+    case NativeAction::RequestIab:
+      return sell(second);
+    case NativeAction::Advertising:
+      return advertise(first);
+    case NativeAction::FacebookLogin:
+      return signIn();
+    case NativeAction::InviteFriends:
+      return inviteSomeone();
+    case NativeAction::RequestFriend:
+      return askForHearts(first);
+    default:
+      return;  // The rest is a phone's business, and the game waits for no answer to it.
+  }
+}
+
+std::string DesktopShell::getData(int code) {
+  switch (static_cast<NativeQuery>(code)) {
+    case NativeQuery::DeviceId:
+      return lastingId("desktopDeviceId");
+    case NativeQuery::BundleId:
+      return kBundleId;
+    case NativeQuery::Version:
+      return KAVO_VERSION;
+    default:
+      return {};
+  }
+}
+
+void DesktopShell::openLink(const std::string& url) const {
+  // Links come from the service, and the system's opener would also run programs and open files.
+  if (isWebAddress(url)) {
+    machine_.openLink(url);
+  } else {
+    engine::log("Not opening a link that is not http or https");
+  }
+}
+
+}  // namespace desktop

@@ -1,0 +1,96 @@
+#include "desktop/shell/DesktopShell.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/MainThread.h"
+#include "engine/files/Files.h"
+#include "framework/core/ZrObject.h"
+#include "framework/native/NativeUtils.h"
+#include "support/paths/Paths.h"
+
+namespace desktop {
+namespace {
+
+using tarvo::ZrObject;
+
+class DesktopShellTest : public testing::Test, public tarvo::NativeDelegate {
+ protected:
+  DesktopShellTest() {
+    engine::files::setWritableDirectory(data_.path());
+    engine::installShell(&shell_);
+    bridge_.setDelegate(this);
+  }
+
+  void recvNativeData(tarvo::NativeEvent event, const char* text, int length) override {
+    events_.emplace_back(event, std::string(text, length));
+  }
+
+  /// What the one event of the next frame says.
+  engine::Shared<ZrObject> answer(tarvo::NativeEvent expected) {
+    EXPECT_TRUE(events_.empty()) << "answered from inside the call";
+    engine::runMainThreadTasks();
+    const auto events = std::exchange(events_, {});
+    EXPECT_THAT(events, testing::ElementsAre(testing::Key(expected)));
+    return ZrObject::fromJson(events.at(0).second);
+  }
+
+  support::TempDir data_;
+  std::vector<std::string> opened_;
+  DesktopShell shell_{{.openLink = [this](const std::string& url) { opened_.push_back(url); }}};
+  tarvo::NativeUtils& bridge_ = *tarvo::NativeUtils::getInstance();
+  std::vector<std::pair<tarvo::NativeEvent, std::string>> events_;
+};
+
+TEST_F(DesktopShellTest, GivesEachPurchaseItsOwnReceipt) {
+  const auto buy = [this] {
+    bridge_.requestIab("", "gold_50", 0);
+    return ZrObject::fromJson(answer(tarvo::kNativeIabResult1)->getStringByKey("data"));
+  };
+  const auto receipt = buy();
+  EXPECT_EQ(receipt->getStringByKey("productId"), "gold_50");
+  EXPECT_NE(receipt->getStringByKey("orderId"), buy()->getStringByKey("orderId"));
+}
+
+TEST_F(DesktopShellTest, AnswersVideosInvitationsAndHeartRequestsButNoOtherAdvertisement) {
+  bridge_.showBanner("unit");
+  bridge_.showBillboard();
+  bridge_.openVideoAds("video");
+  EXPECT_EQ(answer(tarvo::kNativeVideoResult)->toString(), R"({"ec":0,"id":1,"type":1})");
+
+  bridge_.requestFriend("17,23", "Please");
+  EXPECT_EQ(answer(tarvo::kNativeFriendRequestResult)->toString(), R"(["17","23"])");
+
+  bridge_.inviteFriends();
+  const auto invited = answer(tarvo::kNativeInviteResult);
+  EXPECT_EQ(invited->size(), 1u);
+  bridge_.inviteFriends();
+  EXPECT_NE(answer(tarvo::kNativeInviteResult)->toString(), invited->toString());
+}
+
+TEST_F(DesktopShellTest, TheDeviceAndTheAccountBelongToTheDataDirectory) {
+  const auto identity = [this] {
+    bridge_.facebookLogin();
+    return std::pair(bridge_.getDeviceId(), answer(tarvo::kNativeFacebookLogin)->getStringByKey("id"));
+  };
+  const auto first = identity();
+  EXPECT_NE(first.first, first.second);
+
+  const support::TempDir other;
+  engine::files::setWritableDirectory(other.path());
+  const auto second = identity();
+  EXPECT_TRUE(second.first != first.first && second.second != first.second);
+
+  engine::files::setWritableDirectory(data_.path());
+  EXPECT_EQ(identity(), first);
+}
+
+TEST_F(DesktopShellTest, OpensOnlyWebLinks) {
+  for (const char* url : {"file:///etc/passwd", "--help", "", "http://", "httpx://a", "javascript:http://a",
+                          "http://a --new-window", "http://a\nb", "HTTP://a", "https://a/?b=$(c)"}) {
+    bridge_.openUrl(url);
+  }
+  EXPECT_THAT(opened_, testing::ElementsAre("HTTP://a", "https://a/?b=$(c)"));
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs the desktop program as a player would, on a virtual display. Usage: program-test.sh PROGRAM
+set -euo pipefail
+kavo=$1
+work=$(mktemp -d)
+trap 'jobs -p | xargs -r kill; rm -rf "$work"' EXIT
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$work/share XDG_RUNTIME_DIR=$work
+
+fail() { echo "FAILED: $*"; cat output; exit 1; }
+
+# ends_with STATUS TEXT [OPTION...]
+ends_with() {
+  local status=0
+  "$kavo" "${@:3}" >output 2>&1 || status=$?
+  [[ $status == "$1" ]] && grep -q -e "$2" output || fail "kavo ${*:3} gave status $status"
+}
+
+# plays SIZE SIGNAL [OPTION...]: a window of that size opens and can be resized, and the signal is a clean end.
+plays() {
+  "$kavo" "${@:3}" >output 2>&1 &
+  local game=$! window
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Kavo$') || fail "no window"
+  xdotool getwindowgeometry "$window" | grep -q " $1\$" || fail "the window is not $1"
+  xdotool windowsize --sync "$window" 700 700
+  kill -s "$2" "$game"
+  wait "$game" || fail "SIG$2 gave status $?"
+  ! grep -qi 'ALSA' output || fail "the search for a sound card is not quiet"
+}
+
+ends_with 0 --data-dir --help
+ends_with 2 --frobnicate --frobnicate
+ends_with 2 WIDTHxHEIGHT --size 800
+ends_with 2 WIDTHxHEIGHT --size 800x0
+ends_with 2 'http or https' --service ftp://127.0.0.1
+ends_with 1 'no display'
+
+mkfifo display
+Xvfb -displayfd 3 -noreset -screen 0 1280x768x24 3>display 2>/dev/null &
+export DISPLAY=:$(<display)
+
+ends_with 1 'cannot write' --data-dir /dev/null/kavo
+plays 1280x768 TERM
+[[ $(stat -c %a share/kavo) == 700 ]] || fail "the data directory is not private"
+plays 800x480 INT --size 800x480 --data-dir elsewhere --offline
+[[ -d elsewhere ]] || fail "--data-dir was not used"

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <jni.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "desktop/window/Window.h"
+#include "engine/core/MainThread.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Input.h"
+#include "framework/native/NativeUtils.h"
+#include "framework/native/ShellCalls.h"
+#include "support/paths/Paths.h"
+
+/// A JVM never frees what it holds, and holds it where the leak detector does not look.
+extern "C" int __lsan_is_turned_off() { return 1; }
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kThrows = -1;
+
+/// With -Xcheck:jni the JVM prints only to complain.
+jint complain(FILE*, const char* format, va_list arguments) {
+  char line[512];
+  const int length = std::vsnprintf(line, sizeof line, format, arguments);
+  ADD_FAILURE() << line;
+  return length;
+}
+
+/// A process can have one JVM, once.
+JNIEnv* java() {
+  static JNIEnv* const env = [] {
+    std::string check = "-Xcheck:jni";
+    std::string classes = "-Djava.class.path=" + support::buildPath("tests/hosts/test_shell.jar");
+    std::string printer = "vfprintf";
+    JavaVMOption options[] = {{check.data()}, {classes.data()}, {printer.data(), (void*)complain}};
+    JavaVMInitArgs arguments{JNI_VERSION_1_6, std::size(options), options};
+    JavaVM* vm = nullptr;
+    void* created = nullptr;
+    if (JNI_CreateJavaVM(&vm, &created, &arguments) != JNI_OK) std::abort();
+    return static_cast<JNIEnv*>(created);
+  }();
+  return env;
+}
+
+template <class... Texts>
+void callShell(const char* method, const Texts&... texts) {
+  const std::string signature = ((void(texts), "Ljava/lang/String;") + ... + std::string(")V"));
+  const jclass shell = java()->FindClass("core/global/util/NativeHelper");
+  java()->CallStaticVoidMethod(shell, java()->GetStaticMethodID(shell, method, ("(" + signature).c_str()),
+                               java()->NewStringUTF(texts.c_str())...);
+  if (!java()->ExceptionCheck()) return;
+  java()->ExceptionDescribe();
+  ADD_FAILURE() << method << " has thrown";
+}
+
+class JavaBridgeTest : public testing::Test, public tarvo::NativeDelegate {
+ protected:
+  JavaBridgeTest() {
+    callShell("load", support::buildPath("lib/libkavo.so"));
+    bridge_.setDelegate(this);
+  }
+
+  void recvNativeData(tarvo::NativeEvent event, const char* text, int length) override {
+    heard_.push_back(std::to_string(event) + " " + std::string(text, length));
+  }
+
+  tarvo::NativeUtils& bridge_ = *tarvo::NativeUtils::getInstance();
+  std::vector<std::string> heard_;
+};
+
+TEST_F(JavaBridgeTest, PassesCallsAndTextsBothWays) {
+  bridge_.sendMail("Mời 🎱", std::string("a\0b", 3), "\xFF");
+  tarvo::onActionJNI(4, 2, 1);
+  tarvo::onActionJNI(5, 1, 2);
+  tarvo::showEditBoxJNI(7, "tên", 1.5f, {1, 2, 3, 4}, {5, 6, 7, 8});
+  EXPECT_THAT(heard_, ElementsAre(std::string("17 Mời 🎱|a") + '\0' + "b|\uFFFD|6", "4 2|1", "5 ",
+                                  "7 tên 1.5 1234 5.0 6.0 7.0 8.0"));
+  EXPECT_EQ(bridge_.getDeviceId(), "máy 🎱");
+  EXPECT_EQ(bridge_.getVersion(), "");
+  EXPECT_TRUE(bridge_.isNetworkAvailable());
+}
+
+TEST_F(JavaBridgeTest, OutlivesMissingMethodsExceptionsStrangeThreadsAndManyCalls) {
+  EXPECT_FALSE(bridge_.isSmsAvailable());
+  tarvo::onActionJNI(kThrows, "", "", "");
+  EXPECT_EQ(tarvo::getDataJNI(kThrows), "");
+  std::thread([this] { EXPECT_EQ(bridge_.getDeviceId(), "máy 🎱"); }).join();
+  for (int i = 0; i < 1000; ++i) bridge_.openUrl(bridge_.getDeviceId());
+  EXPECT_EQ(heard_.size(), 1000u);
+}
+
+TEST_F(JavaBridgeTest, TheShellStartsDrivesAndStopsTheGame) {
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  setenv("ALSOFT_DRIVERS", "null", true);
+  const desktop::Window surface("", 800, 480);
+  const support::TempDir data;
+  callShell("start", support::bundlePath(), data.path());
+  ASSERT_NE(engine::Director::get().scene(), nullptr);
+
+  std::vector<std::string> seen;
+  const auto cover = engine::make<engine::Node>();
+  engine::Director::get().scene()->addChild(cover, 1000000);
+  engine::TouchListener finger;
+  finger.onBegan = [](const engine::Touch&) { return true; };
+  finger.onEnded = [&](const engine::Touch& touch) {
+    EXPECT_EQ(touch.location, (engine::Vec2{100, 200}));
+    seen.push_back("finger " + std::to_string(touch.id));
+  };
+  finger.attach(*cover);
+  engine::Input& input = engine::Input::get();
+  input.setWantsKeyboard(true);
+  const auto text = input.onText([&](std::string_view typed) { seen.emplace_back(typed); });
+  const auto keys = input.onKeyReleased([&](engine::Key key) { seen.push_back(std::to_string(int(key))); });
+  engine::runOnMainThread([&] { seen.push_back("frame"); });
+
+  callShell("play");
+  EXPECT_THAT(seen, ElementsAre("finger 3", "ệ", "10", "frame"));
+  EXPECT_EQ(engine::Director::get().scene(), nullptr);
+}
+
+}  // namespace
