@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/MainThread.h"
@@ -117,6 +118,19 @@ TEST_F(HttpClientThreadsTest, FailsWhatIsUnsafeEndlessOrUnanswered) {
   client_.limits().totalTimeout = 0.05;
   server_.hold("/silent");
   EXPECT_THAT(exchange(request(server_.url("/silent"))).error, HasSubstr("timed out"));
+}
+
+TEST_F(HttpClientThreadsTest, SendsNothingToAServerWhoseCertificateNoOneVouchesFor) {
+  const support::TempDir dir;
+  const std::string identity = dir / "identity.pem";
+  const std::string selfSign =
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout - 2>/dev/null >'" + identity +
+      "'";
+  ASSERT_EQ(std::system(selfSign.c_str()), 0);
+  const HttpServer impostor(identity);
+
+  EXPECT_THAT(exchange(request(impostor.url("/login"))).error, HasSubstr("certificate"));
+  EXPECT_TRUE(impostor.requests().empty());
 }
 
 TEST_F(HttpClientThreadsTest, ShuttingDownAbandonsRequestsAndLeavesTheClientUsable) {

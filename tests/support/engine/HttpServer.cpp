@@ -54,7 +54,8 @@ struct HttpServer::State {
     return matching;
   }
 
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> server;
+  bool secure = false;
   int port = 0;
   std::thread thread;
 
@@ -65,21 +66,26 @@ struct HttpServer::State {
   std::vector<Request> seen;
 };
 
-HttpServer::HttpServer() : state_(std::make_unique<State>()) {
+HttpServer::HttpServer(const std::string& identityFile) : state_(std::make_unique<State>()) {
+  state_->secure = !identityFile.empty();
+  state_->server = state_->secure
+                       ? std::make_unique<httplib::SSLServer>(identityFile.c_str(), identityFile.c_str())
+                       : std::make_unique<httplib::Server>();
   reply("", "", 404);
   const auto serve = [this](const httplib::Request& in, httplib::Response& out) { state_->serve(in, out); };
-  state_->server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
-  state_->port = state_->server.bind_to_any_port(kLoopback);
+  state_->server->Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
+  state_->port = state_->server->bind_to_any_port(kLoopback);
   if (state_->port <= 0) throw std::runtime_error("No free port on the loopback address");
-  state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
+  state_->thread = std::thread([this] { state_->server->listen_after_bind(); });
   // A server that is told to stop before it runs would not.
-  while (!state_->server.is_running()) std::this_thread::yield();
+  while (!state_->server->is_running()) std::this_thread::yield();
 }
 
 HttpServer::~HttpServer() { stop(); }
 
 std::string HttpServer::url(const std::string& path) const {
-  return std::string("http://") + kLoopback + ":" + std::to_string(state_->port) + path;
+  return std::string(state_->secure ? "https://" : "http://") + kLoopback + ":" +
+         std::to_string(state_->port) + path;
 }
 
 void HttpServer::handle(const std::string& path, Handler handler) {
@@ -119,7 +125,7 @@ void HttpServer::stop() {
     state_->held.clear();
     state_->changed.notify_all();
   }
-  state_->server.stop();
+  state_->server->stop();
   state_->thread.join();
 }
 

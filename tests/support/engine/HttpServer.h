@@ -31,7 +31,9 @@ class HttpServer {
   using Handler = std::function<Reply(const Request&)>;
 
   /// Listens at once, on a free port. A path without an answer gets 404.
-  HttpServer();
+  HttpServer() : HttpServer("") {}
+  /// Speaks HTTPS with the certificate and the key in a PEM file.
+  explicit HttpServer(const std::string& identityFile);
   ~HttpServer();
 
   /// "http://127.0.0.1:port" followed by the path.
