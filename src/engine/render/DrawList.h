@@ -16,7 +16,7 @@ struct DrawState {
   enum class Output : uint8_t { Blend, Replace, RaiseStencil, LowerStencil };
 
   Texture* texture = nullptr;  // none for plain colour
-  bool shrunk = false;         // shown well below the texture's own size
+  Filter filter = Filter::Smooth;
   Output output = Output::Blend;
   uint8_t stencilLevel = 0;  // only pixels inside this many stencils are touched
   Rect scissor;

@@ -28,7 +28,7 @@ void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 void applyState(const DrawState& state, const Rect& viewport) {
   using Output = DrawState::Output;
-  if (state.texture) state.texture->bind(state.shrunk);
+  if (state.texture) state.texture->bind(state.filter);
   enable(GL_BLEND, state.output == Output::Blend);
 
   const Box scissor({viewport.origin + state.scissor.origin, state.scissor.size});
@@ -59,7 +59,7 @@ void Painter::paintTexture(const DrawList& list, Texture& target) {
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.bind(false), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.bind(Filter::Smooth), 0);
 
   GLuint stencil = 0;
   if (list.usesStencil()) {

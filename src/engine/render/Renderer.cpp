@@ -16,11 +16,25 @@ constexpr float kShrunkScale = 0.7f;
 /// Pixels by which a picture's size may be off and still count as shown texel for pixel.
 constexpr float kExactSizeTolerance = 0.25f;
 
+/// A smaller picture keeps the smooth filter, which looks the same, so as to share its neighbours' draw call.
+constexpr float kPixelsWorthACall = 100'000;
+
 /// Halves go up even when rounding has left them a shade short, so that neighbours agree and no seam opens.
 float nearestPixel(float value) { return std::floor(value + 0.51f); }
 Vec2 nearestPixel(Vec2 point) { return {nearestPixel(point.x), nearestPixel(point.y)}; }
 
 bool isUpright(const Transform& transform) { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
+
+Filter filterFor(const Tile& tile, const Transform& toPixels) {
+  const Size texels{std::abs(tile.source.size.width), std::abs(tile.source.size.height)};
+  const Size shown{toPixels.xAxis.length() * tile.place.size.width,
+                   toPixels.yAxis.length() * tile.place.size.height};
+  if (shown.width < texels.width * kShrunkScale && shown.height < texels.height * kShrunkScale)
+    return Filter::Shrunk;
+  const bool isOwnSize = std::abs(shown.width - texels.width) < kExactSizeTolerance &&
+                         std::abs(shown.height - texels.height) < kExactSizeTolerance;
+  return isOwnSize && isUpright(toPixels) ? Filter::Exact : Filter::Smooth;
+}
 
 Quad quadOf(const Texture& texture, const Tile& tile, const Transform& toPixels, Color tint) {
   const Size texels = texture.pixelRect().size;
@@ -101,11 +115,8 @@ void Renderer::drawPicture(Texture& texture, const Tile& tile, const Transform& 
   Rect area = boundsOf(quad);
   if (!isInSight(area, color)) return;
 
-  const Size texels{std::abs(tile.source.size.width), std::abs(tile.source.size.height)};
-  const Size shown{toPixels.xAxis.length() * tile.place.size.width,
-                   toPixels.yAxis.length() * tile.place.size.height};
-  if (isUpright(toPixels) && std::abs(shown.width - texels.width) < kExactSizeTolerance &&
-      std::abs(shown.height - texels.height) < kExactSizeTolerance) {
+  const Filter filter = filterFor(tile, toPixels);
+  if (filter == Filter::Exact) {
     // Between pixels it would be blurred for nothing.
     const Vec2 shift = nearestPixel(area.origin) - area.origin;
     for (Vertex& corner : quad) corner.position += shift;
@@ -113,7 +124,8 @@ void Renderer::drawPicture(Texture& texture, const Tile& tile, const Transform& 
   }
 
   DrawState state = stateFor(&texture, tint);
-  state.shrunk = shown.width < texels.width * kShrunkScale && shown.height < texels.height * kShrunkScale;
+  if (filter != Filter::Exact || area.size.width * area.size.height > kPixelsWorthACall)
+    state.filter = filter;
   pass_.list.quadsFor(state, area).push_back(quad);
 
   if (state.output == Output::Replace && isUpright(toPixels) && state.stencilLevel == 0) {
@@ -161,7 +173,7 @@ void Renderer::drawMesh(Mesh& mesh, Texture& texture, const Orientation& orienta
   if (radius <= 0 || !isInSight(area, color)) return;
 
   DrawState state = stateFor(&texture, color::kClear);  // the rim always blends
-  state.shrunk = true;
+  state.filter = Filter::Shrunk;
   pass_.list.addMesh(state, area, {&mesh, orientation, toPixels, premultiplied(color)});
 }
 

@@ -24,6 +24,13 @@ bool canMipmap(unsigned width, unsigned height) {
   return anySize || (std::has_single_bit(width) && std::has_single_bit(height));
 }
 
+void applyFilter(Filter filter) {
+  const GLint enlarging = filter == Filter::Exact ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == Filter::Shrunk ? GL_LINEAR_MIPMAP_LINEAR : enlarging);
+}
+
 }  // namespace
 
 Texture::Texture(Image image) : Texture(image.width(), image.height()) {
@@ -48,7 +55,7 @@ void Texture::patch(int x, int y, Image image) {
   patches_.push_back({x, y, std::move(image)});
 }
 
-unsigned Texture::bind(bool shrunk) {
+unsigned Texture::bind(Filter filter) {
   if (name_) {
     glBindTexture(GL_TEXTURE_2D, name_);
   } else {
@@ -56,26 +63,19 @@ unsigned Texture::bind(bool shrunk) {
   }
   uploadPatches();
 
-  const bool useMipmaps = shrunk && canMipmap(width_, height_);
-  if (useMipmaps && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-  if (std::exchange(usesMipmaps_, useMipmaps) != useMipmaps) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, useMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  }
+  if (filter == Filter::Shrunk && !canMipmap(width_, height_)) filter = Filter::Smooth;
+  if (filter == Filter::Shrunk && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if (std::exchange(filter_, filter) != filter) applyFilter(filter);
   return name_;
 }
 
 void Texture::allocate() {
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  applyFilter(filter_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
-  const bool isPatchedWhole =
-      !patches_.empty() && patches_[0].image.width() == width_ && patches_[0].image.height() == height_;
-  const Image blank = isPatchedWhole ? Image() : Image(width_, height_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               isPatchedWhole ? nullptr : blank.pixels().data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 void Texture::uploadPatches() {

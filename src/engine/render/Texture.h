@@ -9,10 +9,17 @@
 
 namespace engine {
 
+/// How texels are picked.
+enum class Filter : uint8_t {
+  Exact,   // one texel to a pixel: half the work for a software driver
+  Smooth,  // between the four nearest
+  Shrunk,  // from mipmaps, for pictures far below their own size
+};
+
 class Texture : public RefCounted {
  public:
   explicit Texture(Image image);
-  /// Transparent, until it is patched or drawn into.
+  /// Its pixels are undefined until they are patched or drawn into.
   Texture(int width, int height);
 
   int width() const { return width_; }
@@ -28,9 +35,8 @@ class Texture : public RefCounted {
   /// Replaces the pixels from (x, y), counted from the top left.
   void patch(int x, int y, Image image);
 
-  /// For the painter: makes this the current texture and gives its name in the driver. `shrunk` selects the
-  /// filter that keeps a picture smooth far below its own size.
-  unsigned bind(bool shrunk);
+  /// For the painter: makes this the current texture and gives its name in the driver.
+  unsigned bind(Filter filter);
 
  private:
   struct Patch {
@@ -49,7 +55,7 @@ class Texture : public RefCounted {
   std::vector<Patch> patches_;  // not yet with the driver
   unsigned name_ = 0;
   bool hasMipmaps_ = false;
-  bool usesMipmaps_ = false;
+  Filter filter_ = Filter::Smooth;
 };
 
 }  // namespace engine

@@ -24,7 +24,10 @@ GlyphPicture GlyphCache::find(const Key& key) {
 
   const Vec2 place = makeRoom(size);
   sheet_->patch(static_cast<int>(place.x), static_cast<int>(place.y), std::move(image));
-  return pictures_[key] = {sheet_.get(), {{place, size}, {corner, size}}};
+  // Cut through the clear border, so that a stretched glyph never picks up what lies beside it.
+  constexpr Vec2 kInset{0.5f, 0.5f};
+  const Size inner{size.width - 1, size.height - 1};
+  return pictures_[key] = {sheet_.get(), {{place + kInset, inner}, {corner + kInset, inner}}};
 }
 
 Vec2 GlyphCache::makeRoom(Size size) {
