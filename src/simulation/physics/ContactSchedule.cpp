@@ -8,7 +8,7 @@ namespace {
 /// Added to every rough test of reach, so that rounding never hides a contact from the exact one.
 constexpr double kReachSlack = 1e-6;  // m
 
-bool mayMeet(const BallType& a, const BallType& b, double dt) {
+inline bool mayMeet(const BallType& a, const BallType& b, double dt) {
   const double reach = (a.d + b.d) / 2 + kReachSlack;
   return std::abs(a.r.y - b.r.y) < reach + std::abs(a.v.y - b.v.y) * dt &&
          std::abs(a.r.x - b.r.x) < reach + std::abs(a.v.x - b.v.x) * dt;

@@ -1,19 +1,6 @@
 #include "simulation/physics/RealVector.h"
 
 namespace kavo {
-namespace {
-
-/// The coordinate axis that is furthest from parallel to `u`.
-RealVector leastAlignedAxis(RealVector u) {
-  const double x = std::abs(u.x);
-  const double y = std::abs(u.y);
-  const double z = std::abs(u.z);
-  if (z <= x && z <= y) return {0, 0, 1};
-  if (y <= x) return {0, 1, 0};
-  return {1, 0, 0};
-}
-
-}  // namespace
 
 double vec_angle(RealVector a, RealVector b) { return std::acos(vec_mul(vec_unit(a), vec_unit(b))); }
 
@@ -30,15 +17,11 @@ void rot_ax(RealVector axis, RealVector* vectors, int count, double phi) {
   const RealVector u = vec_unit({axis.y, -axis.x, axis.z});
   if (u == vec_null()) return;
 
-  const RealVector helper = leastAlignedAxis(u);
-  const RealVector e2 = vec_unit(helper - u * vec_mul(helper, u));
-  const RealVector e3 = vec_cross(u, e2);
   const double cosine = std::cos(phi);
   const double sine = std::sin(phi);
   for (RealVector* v = vectors; v != vectors + count; ++v) {
-    const double c2 = vec_mul(*v, e2);
-    const double c3 = vec_mul(*v, e3);
-    *v = e2 * (c2 * cosine - c3 * sine) + e3 * (c3 * cosine + c2 * sine) + u * vec_mul(*v, u);
+    const RealVector along = u * vec_mul(*v, u);
+    *v = (*v - along) * cosine + vec_cross(u, *v) * sine + along;
   }
 }
 
