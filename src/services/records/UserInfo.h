@@ -5,10 +5,11 @@
 #include <string>
 
 #include "framework/core/ZrObject.h"
+#include "simulation/board/BoardPlayer.h"
 
 namespace kavo {
 
-class UserInfo : public engine::RefCounted {
+class UserInfo : public BoardPlayer {
  public:
   /// A record with the start values, or with those of the game data when that is loaded already.
   static engine::Shared<UserInfo> create();
@@ -29,7 +30,7 @@ class UserInfo : public engine::RefCounted {
   /// Cancels the shell's reminder and, unless the hearts are full, asks for one when they will be.
   void renewHeartReminder() const;
 
-  const std::string& getUserId() const { return userId_; }
+  const std::string& getUserId() const override { return userId_; }
   void setUserId(std::string value) { userId_ = std::move(value); }
   const std::string& getDtId() const { return dtId_; }
   void setDtId(std::string value) { dtId_ = std::move(value); }
