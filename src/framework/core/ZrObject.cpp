@@ -55,6 +55,9 @@ ZrObjectValue zeroOf(size_t kind) {
 
 ZrObject::ZrObject() = default;
 ZrObject::ZrObject(std::string_view text) : value_(std::string(text)) {}
+ZrObject::ZrObject(const char* text) {
+  if (text) value_ = std::string(text);
+}
 ZrObject::ZrObject(ZrVector elements) : value_(std::move(elements)) {}
 ZrObject::ZrObject(ZrMap members) : value_(std::move(members)) {}
 ZrObject::~ZrObject() = default;

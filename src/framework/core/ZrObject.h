@@ -64,6 +64,8 @@ class ZrObject : public engine::RefCounted {
   template <std::same_as<bool> Bool>
   explicit ZrObject(Bool value) : value_(std::in_place_type<bool>, value) {}
   explicit ZrObject(std::string_view text);
+  /// A null pointer makes a node of the null kind.
+  explicit ZrObject(const char* text);
   explicit ZrObject(ZrVector elements);
   explicit ZrObject(ZrMap members);
   ~ZrObject() override;

@@ -1,13 +1,13 @@
 #include "framework/core/Paths.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <filesystem>
 
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
 #include "engine/files/ZipReader.h"
+#include "support/engine/Zip.h"
 #include "support/paths/Paths.h"
 
 namespace tarvo {
@@ -19,15 +19,8 @@ using engine::files::writeAtomically;
 
 class PathsTest : public testing::Test {
  protected:
-  /// Each entry holds its own name.
   std::string zipOf(const std::vector<std::string>& names) {
-    const std::string path = dir_ / "pack.v2.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const std::string& name : names) {
-      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, name.data(), name.size(), 0), 0);
-    }
-    zip_close(archive);
-    return path;
+    return support::writeZip(dir_ / "pack.v2.zip", names);
   }
 
   support::TempDir dir_;

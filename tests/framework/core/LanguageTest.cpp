@@ -1,0 +1,71 @@
+#include "framework/core/Language.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Events.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/Files.h"
+#include "framework/core/Cipher.h"
+#include "framework/core/Text.h"
+#include "framework/core/ZrBuffer.h"
+#include "support/paths/Paths.h"
+
+namespace tarvo {
+namespace {
+
+class LanguageTest : public testing::Test {
+ protected:
+  LanguageTest() {
+    engine::files::setWritableDirectory(dir_.path());
+    std::string pairs;
+    for (const char* text : {"hello", "Hello", "gift", "%s gave %s %d", "12", "Twelve"}) {
+      pairs += ZrBuffer::encodeString(text);
+    }
+    engine::files::writeAtomically(dir_ / "en", encrypted(pairs, "huxelapon.dt"));
+    language_ = Language::getInstance();
+    language_->loadLanguage("en");
+  }
+
+  support::TempDir dir_;
+  Language* language_;
+};
+
+TEST_F(LanguageTest, LooksInTheFileThenInTheServerTextsThatLastToTheNextRun) {
+  language_->setServerLanguage(ZrObject::fromJson(
+      R"({"__version__":4,"hello":{"en":"Hi"},"news":{"en":"News"},"tin":{"vi":"Tin"},"odd":"text"})"));
+
+  const auto nextRun = engine::create<Language>();
+  nextRun->loadLanguage(true);
+  EXPECT_EQ(nextRun->langVersion(), "4");
+  EXPECT_EQ(nextRun->getLanguageForIntKey(12), "Twelve");
+  const std::pair<const char*, const char*> rows[] = {
+      {"hello", "Hello"}, {"news", "News"}, {"tin", ""}, {"odd", "odd"}, {"unknown", "unknown"}};
+  for (const auto& [key, text] : rows) EXPECT_EQ(nextRun->getLanguageForKey(key), text);
+}
+
+TEST_F(LanguageTest, AnnouncesOnlyAChangeEvenToAMissingFile) {
+  std::vector<std::string> heard;
+  const auto listener =
+      engine::events::listen("event_language", [&](auto&) { heard.push_back(translate("hello")); });
+  language_->loadLanguage("en");
+  language_->loadLanguage(false);
+  EXPECT_EQ(heard, std::vector<std::string>{"hello"});
+  EXPECT_EQ(language_->getLanguage(), "vi");
+}
+
+TEST_F(LanguageTest, FormatsTheServicesMessages) {
+  const std::pair<const char*, const char*> rows[] = {
+      {R"("hello")", "Hello"},
+      {R"({"vi":"Chào","en":"Hey"})", "Hey"},
+      {R"(["gift",{"en":"An"},"hello",5])", "An gave Hello 5"},
+      {R"(["%s%s%s%n","only"])", "only%n"},
+      {R"(["gift"])", ""},
+      {R"(["gift",1,2,3,4,5])", ""},
+      {"null", ""}};
+  for (const auto& [json, text] : rows) {
+    EXPECT_EQ(textFormater(ZrObject::fromJson(std::string("[") + json + "]")->at(0)), text) << json;
+  }
+}
+
+}  // namespace
+}  // namespace tarvo
