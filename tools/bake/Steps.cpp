@@ -6,6 +6,7 @@ namespace {
 constexpr void (*kSteps[])(Bakery&) = {
     bakeBallMesh,   //
     bakeFonts,      //
+    bakeGameData,  //
     bakePictures,   //
     bakeSkeletons,  //
     bakeSounds,     //

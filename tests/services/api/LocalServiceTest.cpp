@@ -1,0 +1,201 @@
+#include "engine/core/Clock.h"
+#include "engine/http/HttpClient.h"
+#include "services/ServicesFixture.h"
+#include "services/api/Encode.h"
+
+namespace kavo {
+namespace {
+
+using service::LocalService;
+using service::Mail;
+using testing::ElementsAre;
+
+class LocalServiceThreads : public ServicesFixture {
+ protected:
+  int ecOfRawPost(const std::string& target, const std::string& body) {
+    int ec = -1;
+    auto request = engine::make<engine::HttpRequest>();
+    request->method = engine::HttpMethod::Post;
+    request->url = server->url() + target;
+    request->headers = {"Content-Type: text/plain"};
+    request->body = body;
+    request->callback = [&](const engine::HttpResponse& response) { ec = json(response.body)->getIntByKey("ec", -1); };
+    engine::HttpClient::getInstance()->sendImmediate(request);
+    EXPECT_TRUE(support::awaitHttpReplies());
+    return ec;
+  }
+  void connect() {
+    api.login(uid(), "fb-me", "Me", "token");
+    ASSERT_EQ(reply()["fullname"].asString(), "Me");
+  }
+  void save(const char* levels) {
+    api.saveData(uid(), 5, 99, json(levels).get());
+    reply();
+  }
+};
+
+TEST_F(LocalServiceThreads, ANewPlayerGetsWhatAFirstRunStartsWith) {
+  gameData = saveFile::read(saveFile::kGameData);
+  ASSERT_TRUE(gameData);
+  user->loadCache();
+
+  logIn();
+
+  const tarvo::ZrObject& login = *replies.back();
+  EXPECT_EQ(server->history().size(), 1u) << "the shipped token is the built-in one";
+  for (const char* key : {"gold", "heart", "star"}) {
+    EXPECT_EQ(login["user"][key].asInt(), (*gameData)["user"][key].asInt()) << key;
+  }
+  EXPECT_EQ(login["seasonVersions"].toString(), (*gameData)["seasonVersions"].toString());
+  EXPECT_EQ(login["friends"].toString(), "[]");
+  api.getSeasion(1);
+  EXPECT_EQ(reply()["levels"].toString(), (*saveFile::read("Seasion1.dat"))["levels"].toString());
+}
+
+TEST_F(LocalServiceThreads, OnlyThePlayersOwnLiveTokenSpendsGold) {
+  logIn();
+  server->setGold("1", 100);
+  server->addFriend({"fb-an", "An"});
+  const auto sign = [](const char* payload, const std::string& key) {
+    return Encode::getInstance()->createSignature(payload, key);
+  };
+  const std::string secret = user->getSecretToken();
+  const std::string good = sign(R"({"uid":"1"})", secret);
+  const std::string unsignedToken = good.substr(0, good.rfind('.') + 1);
+
+  const struct {
+    const char* what;
+    const char* target;
+    std::string body;
+    int ec;
+  } cases[] = {
+      {"built-in key", "/payment/buyTurn?uid=1", sign("{}", tarvo::buildConfig().defaultSecretToken), 406},
+      {"no signature", "/payment/buyTurn?uid=1", unsignedToken, 406},
+      {"algorithm none", "/payment/buyTurn?uid=1", "eyJhbGciOiJub25lIn0.e30.", 400},
+      {"not a token", "/payment/buyTurn?uid=1", "{}", 400},
+      {"another's account", "/payment/buyTurn?uid=2", good, 406},
+      {"another's id inside", "/payment/buyTurn?uid=1", sign(R"({"uid":"2"})", secret), 403},
+      {"SQL as id", "/payment/buyTurn?uid=0%20OR%201", good, 401},
+      {"taking over a friend", "/user/replace?uid=1", sign(R"({"deviceId":"test-device","newId":"2"})", secret), 403},
+      {"renewal with a wrong key", "/user/getSecret", sign(R"({"deviceId":"test-device"})", "x"), 403},
+      {"unknown path", "/payment/free?uid=1", good, 404},
+      {"sound", "/payment/buyTurn?uid=1", good, 0},
+  };
+  for (const auto& row : cases) EXPECT_EQ(ecOfRawPost(row.target, row.body), row.ec) << row.what;
+  EXPECT_EQ(server->gold("1"), 95);
+
+  engine::clock::advance(31 * 24 * 3600);
+  EXPECT_EQ(ecOfRawPost("/payment/buyTurn?uid=1", good), 406);
+}
+
+TEST_F(LocalServiceThreads, GoldChangesOnceForEachThingPaidOrEarned) {
+  logIn();
+  server->setGold(uid(), 15);
+  const char* receipt = R"({"orderId":"A","productId":"gold_50"})";
+
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    int gold;
+  } steps[] = {
+      {"hearts with the last coin", [&] { api.buyHeart(uid()); }, 0},
+      {"turns without gold", [&] { api.buyTurn(uid()); }, 0},
+      {"a forged receipt", [&] { api.payment(receipt, "forged"); }, 0},
+      {"a pack", [&] { api.payment(receipt, "sandbox"); }, 50},
+      {"its receipt again", [&] { api.payment(receipt, "sandbox"); }, 50},
+      {"the second rollback", [&] { api.buyRollback(uid(), 2); }, 49},
+      {"a rollback past the table", [&] { api.buyRollback(uid(), 40); }, 39},
+      {"a rollback before the first", [&] { api.buyRollback(uid(), -3); }, 39},
+      {"opening a video", [&] { api.getOpenAds(uid(), 2); }, 39},
+      {"its reward", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
+      {"its reward again", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
+  };
+  for (const auto& step : steps) {
+    step.ask();
+    const int told = reply().getIntByKey("gold", step.gold);
+    EXPECT_EQ(told, step.gold) << step.what;
+    EXPECT_EQ(server->gold(uid()), step.gold) << step.what;
+  }
+  EXPECT_EQ(server->history("/payment/buyTurn").at(0).ec, 402);
+}
+
+TEST_F(LocalServiceThreads, ProgressIsCountedFromTheLevelsAndOutlivesTheService) {
+  logIn();
+  server->addFriend({"fb-an", "An", {{2, {1, 1, 0}}, {40, {1, 0, 0}}}, 77});
+  connect();
+  save(R"([{"level":1,"star":[1,0,0]}])");
+  save(R"([{"level":1,"star":[0,0,1]}])");
+
+  server.reset();
+  startService();
+  api.getLevelInfo(uid(), 1, 15);
+
+  EXPECT_EQ(reply().toString(),
+            R"({"ec":0,"progress":[{"friends":[],"level":1,"star":[1,0,1]},{"friends":[{"avatar":{"id":77,)"
+            R"("version":1},"fbId":"fb-an","fullname":"An","star":[1,1,0],"uid":"2"}],"level":2,"star":[0,0,0]}],)"
+            R"("star":2,"type":103})");
+}
+
+TEST_F(LocalServiceThreads, AGameSavedAgainstAnotherServiceLogsInByItsDevice) {
+  startService();
+  user->setUserId("4711");
+  user->setSecretToken("from elsewhere");
+  api.getData();
+  reply();
+  EXPECT_EQ(uid(), server->playerOf("test-device"));
+}
+
+TEST_F(LocalServiceThreads, FriendsRankAndExchangeMailOnlyWhileConnected) {
+  logIn();
+  const std::string an = server->addFriend({"fb-an", "An", {{1, {1, 1, 1}}}});
+  const std::string binh = server->addFriend({"fb-binh", "Bình", {{1, {1, 0, 0}}}});
+  api.getTop(uid());
+  EXPECT_EQ(reply()["list"].size(), 1u);
+
+  connect();
+  save(R"([{"level":1,"star":[1,1,0]}])");
+  api.getTop(uid());
+  const tarvo::ZrObject& top = reply();
+  std::vector<std::string> names;
+  for (const Tree& entry : top["list"].elements()) names.push_back(entry->getStringByKey("fullname"));
+  EXPECT_THAT(names, ElementsAre("An", "Me", "Bình"));
+  EXPECT_TRUE(top["list"][1].hasKey("isMe"));
+  EXPECT_EQ(top["me"]["rank"].asInt(), 2);
+  EXPECT_THAT(server->mail(binh), ElementsAre(Mail::Beaten));
+
+  server->addMail(uid(), an, Mail::HeartSent);
+  server->addMail(uid(), an, Mail::HeartAsked);
+  api.getNotification();
+  EXPECT_EQ(reply()["list"][1].toString(),
+            R"({"fbId":"fb-an","friendId":"2","fullname":"An","star":3,"type":2,"uid":"2"})");
+  api.getHeart(uid(), an);
+  EXPECT_EQ(reply()["heart"].asInt(), 1);
+  api.getHeart(uid(), an);
+  EXPECT_EQ(reply()["ec"].asInt(), 404);
+  api.sendHeart(uid(), an);
+  reply();
+  api.requestHeart(json(R"(["2"])").get());
+  reply();
+  EXPECT_THAT(server->mail(an), ElementsAre(Mail::HeartSent, Mail::HeartAsked));
+  EXPECT_THAT(server->mail(uid()), ElementsAre());
+
+  api.requestHeart(json(R"(["3","nobody"])").get());
+  EXPECT_EQ(reply()["ec"].asInt(), 404);
+  EXPECT_THAT(server->mail(binh), ElementsAre(Mail::Beaten)) << "a refused request is undone whole";
+}
+
+TEST_F(LocalServiceThreads, ItStopsWhileHoldingARequest) {
+  logIn();
+  server->misbehave("", LocalService::Fault::NeverAnswer);
+  api.buyTurn(uid());
+  ASSERT_TRUE(support::runTasksUntil([&] { return !server->history("/payment/buyTurn").empty(); }));
+  EXPECT_TRUE(api.checkHasRequestByKey(RequestKey::BuyTurn));
+
+  server.reset();
+
+  EXPECT_TRUE(reply().isNull());
+  EXPECT_FALSE(api.checkHasRequestByKey(RequestKey::BuyTurn));
+}
+
+}  // namespace
+}  // namespace kavo
