@@ -76,7 +76,9 @@ class ServicesFixture : public testing::Test, public GameContext, public ApiDele
   void showLoadding(unsigned) override { loading = true; }
   void hideLoadding() override { loading = false; }
   void showToast(const std::string& text) override { toasts.push_back(text); }
-  void runOnScreenAfter(float, std::function<void()> step) override { screenSteps.push_back(std::move(step)); }
+  void runOnScreenAfter(float, std::function<void()> step) override {
+    screenSteps.push_back(std::move(step));
+  }
 
   void onApiResponse(int, Tree answer) override {
     replies.push_back(answer);

@@ -6,7 +6,7 @@ namespace {
 constexpr void (*kSteps[])(Bakery&) = {
     bakeBallMesh,   //
     bakeFonts,      //
-    bakeGameData,  //
+    bakeGameData,   //
     bakePictures,   //
     bakeSkeletons,  //
     bakeSounds,     //

@@ -13,10 +13,10 @@ using testing::SizeIs;
 
 class ApiRequesterThreads : public ServicesFixture {};
 
-// The expected token was made with `openssl dgst -sha256 -hmac`; both its payload and its signature have
-// characters that Base64url replaces.
+// The expected token was made with `openssl dgst -sha256 -hmac`.
 TEST(Encode, SignsAsHs256) {
-  EXPECT_EQ(Encode::getInstance()->createSignature(R"({"a":"???>>>~"})", "secret"), "eyJhbGciOiJIUzI1NiJ9.eyJhIjoiPz8_Pj4-fiJ9.QnVCdY50Zl-H1asoxtbyXBVMCwrw6A_nYrzpAY1Zm3s");
+  EXPECT_EQ(Encode::getInstance()->createSignature(R"({"a":"???>>>~"})", "secret"),
+            "eyJhbGciOiJIUzI1NiJ9.eyJhIjoiPz8_Pj4-fiJ9.QnVCdY50Zl-H1asoxtbyXBVMCwrw6A_nYrzpAY1Zm3s");
 }
 
 TEST_F(ApiRequesterThreads, EveryRequestOfTheTableIsAcceptedWithItsParameters) {
@@ -43,12 +43,14 @@ TEST_F(ApiRequesterThreads, EveryRequestOfTheTableIsAcceptedWithItsParameters) {
       {102, "/user/save", [&] { api.saveData("1", 4, 1, levels.get()); },
        R"({"heart":4,"level":7,"levels":"[{\"level\":1,\"star\":[1,0,0]}]","star":1,"uid":"1"})"},
       {102, "/user/save", [&] { api.saveData("1", -1, -1, nullptr); }, R"({"level":7,"uid":"1"})"},
-      {103, "/user/getProgress", [&] { api.getLevelInfo("1", 1, 30); }, R"({"levelFrom":1,"levelTo":30,"uid":"1"})"},
+      {103, "/user/getProgress", [&] { api.getLevelInfo("1", 1, 30); },
+       R"({"levelFrom":1,"levelTo":30,"uid":"1"})"},
       {104, "/user/replace", [&] { api.replaceAccount("1", "9", "1", "fb-me", "tok", ""); },
        R"({"accessToken":"tok","deviceId":"test-device","fbId":"fb-me","fullname":"fullname khong co",)"
        R"("newId":"1","oldId":"9","uid":"1"})"},
       {105, "/season/get", [&] { api.getSeasion(1); }, R"({"seasonId":1})"},
-      {106, "/payment/getList", [&] { api.getList(); }, R"({"bundleId":"test.kavo","dtId":"1","platform":2,"uid":"1"})"},
+      {106, "/payment/getList", [&] { api.getList(); },
+       R"({"bundleId":"test.kavo","dtId":"1","platform":2,"uid":"1"})"},
       {107, "/payment/topup", [&] { api.payment(R"({"orderId":1,"productId":"gold_50"})", "sandbox"); },
        R"({"bundleId":"test.kavo","dtId":"1","platform":2,"receipt":"{\"orderId\":1,\"productId\":\"gold_50\"}",)"
        R"("storeSignature":"sandbox","uid":"1"})"},
@@ -64,7 +66,8 @@ TEST_F(ApiRequesterThreads, EveryRequestOfTheTableIsAcceptedWithItsParameters) {
       {116, "/friend/getNotification", [&] { api.getNotification(); }, R"({"uid":"1"})"},
       {117, "/friend/getHeart", [&] { api.getHeart("1", "2"); }, R"({"friendId":"2","uid":"1"})"},
       {118, "/friend/sendHeart", [&] { api.sendHeart("1", "2"); }, R"({"friendId":"2","uid":"1"})"},
-      {119, "/friend/requestHeart", [&] { api.requestHeart(friends.get()); }, R"({"friends":"[\"2\"]","uid":"1"})"},
+      {119, "/friend/requestHeart", [&] { api.requestHeart(friends.get()); },
+       R"({"friends":"[\"2\"]","uid":"1"})"},
       {120, "/friend/markBeat", [&] { api.markBeat("1", "2"); }, R"({"friendId":"2","uid":"1"})"},
       {121, "/news/getList", [&] { api.getListNews(5); }, R"({"cate":5,"uid":"1"})"},
       {122, "/news/getNews", [&] { api.getDetailNews(1); }, R"({"id":1,"uid":"1"})"},

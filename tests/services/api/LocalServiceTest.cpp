@@ -19,7 +19,9 @@ class LocalServiceThreads : public ServicesFixture {
     request->url = server->url() + target;
     request->headers = {"Content-Type: text/plain"};
     request->body = body;
-    request->callback = [&](const engine::HttpResponse& response) { ec = json(response.body)->getIntByKey("ec", -1); };
+    request->callback = [&](const engine::HttpResponse& response) {
+      ec = json(response.body)->getIntByKey("ec", -1);
+    };
     engine::HttpClient::getInstance()->sendImmediate(request);
     EXPECT_TRUE(support::awaitHttpReplies());
     return ec;
@@ -76,7 +78,8 @@ TEST_F(LocalServiceThreads, OnlyThePlayersOwnLiveTokenSpendsGold) {
       {"another's account", "/payment/buyTurn?uid=2", good, 406},
       {"another's id inside", "/payment/buyTurn?uid=1", sign(R"({"uid":"2"})", secret), 403},
       {"SQL as id", "/payment/buyTurn?uid=0%20OR%201", good, 401},
-      {"taking over a friend", "/user/replace?uid=1", sign(R"({"deviceId":"test-device","newId":"2"})", secret), 403},
+      {"taking over a friend", "/user/replace?uid=1",
+       sign(R"({"deviceId":"test-device","newId":"2"})", secret), 403},
       {"renewal with a wrong key", "/user/getSecret", sign(R"({"deviceId":"test-device"})", "x"), 403},
       {"unknown path", "/payment/free?uid=1", good, 404},
       {"sound", "/payment/buyTurn?uid=1", good, 0},
@@ -130,10 +133,11 @@ TEST_F(LocalServiceThreads, ProgressIsCountedFromTheLevelsAndOutlivesTheService)
   startService();
   api.getLevelInfo(uid(), 1, 15);
 
-  EXPECT_EQ(reply().toString(),
-            R"({"ec":0,"progress":[{"friends":[],"level":1,"star":[1,0,1]},{"friends":[{"avatar":{"id":77,)"
-            R"("version":1},"fbId":"fb-an","fullname":"An","star":[1,1,0],"uid":"2"}],"level":2,"star":[0,0,0]}],)"
-            R"("star":2,"type":103})");
+  EXPECT_EQ(
+      reply().toString(),
+      R"({"ec":0,"progress":[{"friends":[],"level":1,"star":[1,0,1]},{"friends":[{"avatar":{"id":77,)"
+      R"("version":1},"fbId":"fb-an","fullname":"An","star":[1,1,0],"uid":"2"}],"level":2,"star":[0,0,0]}],)"
+      R"("star":2,"type":103})");
 }
 
 TEST_F(LocalServiceThreads, AGameSavedAgainstAnotherServiceLogsInByItsDevice) {

@@ -11,14 +11,16 @@ namespace {
 class Records : public ServicesFixture {};
 
 TEST_F(Records, HeartsAreClampedSavedAndRemindedOf) {
-  gameData = json(R"({"user":{"uid":"7","fullname":"An","gold":5000000000,"star":4,"heart":9,"secret":"s","x":1}})");
+  gameData =
+      json(R"({"user":{"uid":"7","fullname":"An","gold":5000000000,"star":4,"heart":9,"secret":"s","x":1}})");
   user->loadCache();
   user->setTimeUpdatedLast(1'700'000'123);
 
   user->setHeart(-3);
-  EXPECT_EQ(savedBytes("infouser.dat"),
-            enciphered(R"({"user":{"fullname":"An","gold":5000000000,"heart":0,"secret":"s","star":4,"uid":"7",)"
-                       R"("updatedAt":1700000123,"x":1}})"));
+  EXPECT_EQ(
+      savedBytes("infouser.dat"),
+      enciphered(R"({"user":{"fullname":"An","gold":5000000000,"heart":0,"secret":"s","star":4,"uid":"7",)"
+                 R"("updatedAt":1700000123,"x":1}})"));
   EXPECT_TRUE(unsaved);
 
   user->setHeart(7);
@@ -46,13 +48,15 @@ TEST_F(Records, HeartsGoToTheServiceOnlyWhenChangedAndOnline) {
 }
 
 TEST_F(Records, AConfigReplacesEveryFieldAndItsAbsenceNone) {
-  gameData = json(R"({"currentTime":99,"friends":[{}],"seasonVersions":[1,4],"user":7,"config":{"cooldown":300,
+  gameData =
+      json(R"({"currentTime":99,"friends":[{}],"seasonVersions":[1,4],"user":7,"config":{"cooldown":300,
       "turnNumber":5,"download":"http://d","videoAds":{"data":"v","gold":3,"enable":1}}})");
   config->loadCache();
   user->loadCache();
 
-  EXPECT_EQ(std::tuple(config->getCooldown(), config->getMaxHeart(), config->getturnNumberOfBuy(), config->getLink(),
-                       config->getVideoGold(), config->getCountSeasion(), config->getTimeCurent()),
+  EXPECT_EQ(std::tuple(config->getCooldown(), config->getMaxHeart(), config->getturnNumberOfBuy(),
+                       config->getLink(), config->getVideoGold(), config->getCountSeasion(),
+                       config->getTimeCurent()),
             std::tuple(300, 0, 5, "http://d", 3, 2, 99));
   EXPECT_EQ(std::pair(videoData, adsEnabled), std::pair(std::string("v"), true));
   EXPECT_EQ(shell.actionsOf(tarvo::NativeAction::SetDataVideoAds).size(), 1u);
@@ -66,10 +70,12 @@ TEST_F(Records, AConfigReplacesEveryFieldAndItsAbsenceNone) {
 
 TEST(CueInfo, TakesOnlyTheKeysThatArePresent) {
   const auto cue = engine::make<CueInfo>();
-  cue->updateData(json(R"({"id":1,"itemId":2,"name":"Ash","G":1.5,"price":5000000000,"image":{"id":3}})").get());
+  cue->updateData(
+      json(R"({"id":1,"itemId":2,"name":"Ash","G":1.5,"price":5000000000,"image":{"id":3}})").get());
   cue->updateData(json(R"({"level":4})").get());
-  EXPECT_EQ(std::tuple(cue->getId(), cue->getName(), cue->getGuide(), cue->getPrice(), cue->getLevelRequest()),
-            std::tuple(2, "Ash", 1.5f, 5'000'000'000, 4));
+  EXPECT_EQ(
+      std::tuple(cue->getId(), cue->getName(), cue->getGuide(), cue->getPrice(), cue->getLevelRequest()),
+      std::tuple(2, "Ash", 1.5f, 5'000'000'000, 4));
   EXPECT_NE(cue->getImage(), nullptr);
 }
 
@@ -77,7 +83,8 @@ TEST_F(Records, TheLobbyNamesCountsAndPicturesItsGames) {
   tarvo::Language::getInstance()->loadLanguage("vi");
   const auto home = engine::make<HomeInfo>();
   home->updateData(json(R"([{"id":"8pool","mode":[{"id":"standard","name":{"en":"Plain","vi":"Chuẩn"}},
-      {"id":"callHoleAll-noguide","name":"All"}]},{"id":"9pool","mode":[{"id":"standard"}]},5])").get());
+      {"id":"callHoleAll-noguide","name":"All"}]},{"id":"9pool","mode":[{"id":"standard"}]},5])")
+                       .get());
   home->refreshHome(json(R"({"ccu":{"8pool":{"standard":3,"callHoleAll-noguide":4,"x":9},"y":{}}})").get());
 
   const GameType& eight = *home->gameTypeById("8pool");

@@ -16,7 +16,9 @@ class Seasons : public ServicesFixture {
     seasons.getSeasionByKey(key)->loadSeasionFromFile();
     return *seasons.getSeasionByKey(key);
   }
-  static std::string savedText(int key) { return tarvo::decrypted(savedBytes(saveFile::ofSeason(key)), "748%591q"); }
+  static std::string savedText(int key) {
+    return tarvo::decrypted(savedBytes(saveFile::ofSeason(key)), "748%591q");
+  }
 
   ManagerSeasion& seasons = *ManagerSeasion::getInstance();
 };
@@ -31,7 +33,8 @@ TEST_F(Seasons, ALevelRecordIsReadWhole) {
                        season.getlevelTo(), season.getTotalStar()),
             std::tuple(20, 3, 16, 30, 2));
   const ObjectLevel& level = *season.getLevelById(16);
-  EXPECT_EQ(std::tuple(level.getSeasonId(), level.getTitle(), level.getMap(), level.getTurn(), level.getHasChange()),
+  EXPECT_EQ(std::tuple(level.getSeasonId(), level.getTitle(), level.getMap(), level.getTurn(),
+                       level.getHasChange()),
             std::tuple(2, "XVI", "AAA=", 8, true));
   EXPECT_EQ(level.getPosision(), (engine::Vec2{12.5, 40}));
   EXPECT_THAT(level.getStar(), ElementsAre(1, 0, 1));
@@ -56,7 +59,8 @@ TEST(ObjectLevel, GameAndBallTextsAreSplitAtTheirOwnSeparators) {
   };
   for (const auto& row : cases) {
     const auto balls = engine::make<tarvo::ZrObject>(std::string(row.balls));
-    const auto level = ObjectLevel::create(1, 1, row.game, "", {}, nullptr, balls.get(), nullptr, "", 0, nullptr);
+    const auto level =
+        ObjectLevel::create(1, 1, row.game, "", {}, nullptr, balls.get(), nullptr, "", 0, nullptr);
     EXPECT_EQ(std::tuple(level->getGameId(), level->getIsTia(), level->getballNeedEat()),
               std::tuple(row.expectedGame, row.guide, row.expectedBalls));
   }
@@ -105,16 +109,20 @@ TEST_F(Seasons, ANewEditionKeepsTheStarsByPosition) {
   load(1, R"({"levels":[{"id":1,"star":[1,1,0]}]})");
 
   seasons.updateSeasion(json(R"({"id":1,"version":2,"unlock":0,"background":{"id":5,"version":1},
-      "levels":[{"id":2,"star":[0,0,1],"isChange":1},{"id":1,"friends":[{}]}]})").get(), true);
+      "levels":[{"id":2,"star":[0,0,1],"isChange":1},{"id":1,"friends":[{}]}]})")
+                            .get(),
+                        true);
 
-  EXPECT_EQ(savedText(1), R"({"background":{"id":5,"version":1},"levels":[)"
-                          R"({"friends":[],"id":2,"isChange":1,"star":[1,1,0]},)"
-                          R"({"friends":[{}],"id":1,"isChange":0,"star":[]}],"line":null,"unlock":0,"version":2})");
+  EXPECT_EQ(savedText(1),
+            R"({"background":{"id":5,"version":1},"levels":[)"
+            R"({"friends":[],"id":2,"isChange":1,"star":[1,1,0]},)"
+            R"({"friends":[{}],"id":1,"isChange":0,"star":[]}],"line":null,"unlock":0,"version":2})");
   EXPECT_EQ(getBackGroupTable(1), "table_capdo1.png");
   ASSERT_TRUE(engine::Image(2, 2).savePng(Resource::pathById(5)));
   EXPECT_EQ(getBackGroupTable(1), Resource::pathById(5));
 
-  for (const char* incomplete : {R"({"id":1,"version":3})", "{}"}) seasons.updateSeasion(json(incomplete).get(), true);
+  for (const char* incomplete : {R"({"id":1,"version":3})", "{}"})
+    seasons.updateSeasion(json(incomplete).get(), true);
   EXPECT_EQ((*json(savedText(1)))["levels"][0]["star"].toString(), "[1,1,0]");
   EXPECT_EQ(seasons.getCountSeasion(), 1);
 

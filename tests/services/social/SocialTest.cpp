@@ -44,8 +44,9 @@ TEST_F(Social, AFriendCountsOnceADayForEachReward) {
 
 TEST_F(Social, ADamagedInviteFileStillLetsFriendsBeAsked) {
   const Tree friends = json(R"([{"fbId":"1"},{"fbId":"2"}])");
-  for (const char* damaged : {"", R"({"inviteTurn":)", "\xff\1", "[1]",
-                              R"({"timeResetFriendInvite":1700000000,"friendInviteTurn":3,"friendRequested":{}})"}) {
+  for (const char* damaged :
+       {"", R"({"inviteTurn":)", "\xff\1", "[1]",
+        R"({"timeResetFriendInvite":1700000000,"friendInviteTurn":3,"friendRequested":{}})"}) {
     putFile("friend.dat", damaged);
     invites.load();
     EXPECT_FALSE(invites.set("a", true)) << damaged;

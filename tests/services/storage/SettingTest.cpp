@@ -14,8 +14,8 @@ TEST_F(Settings, AMissingOrDamagedFileGivesTheDefaults) {
   const std::string sound = savedBytes("setting.bin");
   EXPECT_THAT(sound, testing::ContainsRegex("<key>sound</key>\\s*<integer>1</integer>"));
 
-  for (const std::string& damaged :
-       {std::string(), sound.substr(0, 200), std::string("\xff\0\1", 3), std::string("<plist><array/></plist>")}) {
+  for (const std::string& damaged : {std::string(), sound.substr(0, 200), std::string("\xff\0\1", 3),
+                                     std::string("<plist><array/></plist>")}) {
     setting->set("vibrate", 0);
     putFile("setting.bin", damaged);
     setting->load();
