@@ -66,6 +66,11 @@ Shared<SpriteFrame> findOrLoad(std::string_view name) {
   return frame ? frame : SpriteFrame::fromFile(name);
 }
 
+void dropUnused() {
+  const auto isUnused = [](const auto& entry) { return !entry.second || entry.second->useCount() == 1; };
+  if (std::erase_if(cache().frames, isUnused) > 0) cache().atlasPaths.clear();
+}
+
 void dropAll() { cache() = {}; }
 
 }  // namespace engine::frames

@@ -20,6 +20,8 @@ Shared<SpriteFrame> find(std::string_view name);
 /// The frame of that name, else the whole picture file of that name, else nothing.
 Shared<SpriteFrame> findOrLoad(std::string_view name);
 
+/// Forgets the frames that nothing but the cache holds; loading their atlas again brings them back.
+void dropUnused();
 void dropAll();
 
 }  // namespace engine::frames

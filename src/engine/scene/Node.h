@@ -91,7 +91,7 @@ class Node : public RefCounted {
   Node* childByName(std::string_view name) const;
   /// Takes the child from any parent it has. Without a z-order it keeps its own.
   void addChild(Shared<Node> child);
-  void addChild(Shared<Node> child, int zOrder);
+  virtual void addChild(Shared<Node> child, int zOrder);
   /// `addChild` that hands the child back, typed.
   template <class T>
   T* add(Shared<T> child, int zOrder = 0) {

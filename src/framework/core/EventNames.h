@@ -13,4 +13,6 @@ inline constexpr char kVideoAds[] = "videoAds";
 inline constexpr char kUpdateSortIcon[] = "updateSortIcon";
 inline constexpr char kChangeProfile[] = "__changeProfile__";
 inline constexpr char kChangeConfig[] = "__changeConfig__";
+inline constexpr char kComeToBackground[] = "event_come_to_background";
+inline constexpr char kComeToForeground[] = "event_come_to_foreground";
 }  // namespace tarvo::eventName

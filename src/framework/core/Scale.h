@@ -16,4 +16,7 @@ inline engine::Rect fScales(const engine::Rect& rect) {
   return {fScale(rect.origin.x, rect.origin.y), fScales(rect.size.width, rect.size.height)};
 }
 
+inline engine::Vec2 fScale(engine::Vec2 point) { return fScale(point.x, point.y); }
+inline engine::Size fScales(engine::Size size) { return fScales(size.width, size.height); }
+
 }  // namespace tarvo
