@@ -6,6 +6,13 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Once the GL driver is unloaded, what its globals held looks leaked; so under the leak detector it stays.
+extern "C" int dlclose(void*) { return 0; }
+/// On a machine without a session bus, SDL drops the error message that D-Bus gives it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
+
 namespace desktop {
 namespace {
 

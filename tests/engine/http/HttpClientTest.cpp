@@ -18,7 +18,10 @@ using testing::HasSubstr;
 
 class HttpClientThreadsTest : public testing::Test {
  protected:
-  ~HttpClientThreadsTest() override { shutDownThreads(); }
+  ~HttpClientThreadsTest() override {
+    shutDownThreads();
+    client_.limits() = {};
+  }
 
   Shared<HttpRequest> request(const std::string& url, const std::string& tag = "") {
     auto made = make<HttpRequest>();
