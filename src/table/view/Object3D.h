@@ -19,7 +19,7 @@ class Object3D : public engine::MeshSprite {
   using MeshSprite::setRotation;
   /// In the screen's axes.
   void setRotation(const engine::Orientation& rotation);
-  /// A ball's body axes, in the table's.
+  /// From a ball's body axes.
   void setRotation(const std::array<RealVector, 3>& bodyAxes);
   void updatePhysic(const BallType& ball, const std::function<engine::Vec2(RealVector)>& toScreen);
 
