@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/core/Text.h"
+#include "framework/core/Format.h"
 #include "framework/ui/Factories.h"
 
 namespace kavo {
@@ -23,8 +23,9 @@ engine::Shared<engine::Sprite> AngleSelector::getCenterBackground() {
 bool AngleSelector::addAnchorNode() {
   tarvo::addSprite(this, "table_dogoc_1.png", fScale(kPivot));
   needle_ = tarvo::addSprite(this, "table_dogoc_2.png", fScale(kPivot), kNeedleAnchor).get();
-  label_ = tarvo::addLabel(this, "0", fScale(435, 440),
-                           {.size = fScale(60), .anchor = engine::anchor::kRight, .align = engine::TextAlign::Right})
+  label_ = tarvo::addLabel(
+               this, "0", fScale(435, 440),
+               {.size = fScale(60), .anchor = engine::anchor::kRight, .align = engine::TextAlign::Right})
                .get();
   return needle_ && label_;
 }
@@ -37,7 +38,7 @@ void AngleSelector::updateValue(engine::Vec2 point) {
 void AngleSelector::updateValue(float degrees) {
   angle_ = degrees;
   needle_->setRotation(-degrees);
-  label_->setString(tarvo::format("%.0f", degrees));
+  label_->setString(tarvo::formatText("%.0f", degrees));
 }
 
 }  // namespace kavo

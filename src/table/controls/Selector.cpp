@@ -82,8 +82,9 @@ void Selector::show() {
 void Selector::hide() {
   engine::log("Quite Popup");
   if (!parent()) return;
-  activePad_->run(act::sequence({act::scaleTo(kMoveSeconds, kClosingScale, engine::ease::cubicInOut),
-                                 act::call([this] { tarvo::PopupManager::getInstanse()->hidePopup(this); })}));
+  activePad_->run(
+      act::sequence({act::scaleTo(kMoveSeconds, kClosingScale, engine::ease::cubicInOut),
+                     act::call([this] { tarvo::PopupManager::getInstanse()->hidePopup(this); })}));
 }
 
 void Selector::reset() {

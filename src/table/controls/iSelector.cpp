@@ -1,6 +1,6 @@
 #include "table/controls/iSelector.h"
 
-#include "framework/ui/Scale.h"
+#include "framework/core/Scale.h"
 
 namespace kavo {
 

@@ -18,7 +18,9 @@ void lay(Sprite& line, Vec2 from, float degrees, float length) {
   line.setContentSize({length, line.height()});
 }
 
-void lay(Sprite& line, Vec2 from, Vec2 along) { lay(line, from, -engine::degrees(along.angle()), along.length()); }
+void lay(Sprite& line, Vec2 from, Vec2 along) {
+  lay(line, from, -engine::degrees(along.angle()), along.length());
+}
 
 }  // namespace
 

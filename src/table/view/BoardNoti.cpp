@@ -2,9 +2,9 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameCache.h"
-#include "framework/core/Text.h"
+#include "framework/core/Format.h"
+#include "framework/core/Scale.h"
 #include "framework/ui/Fonts.h"
-#include "framework/ui/Scale.h"
 #include "simulation/physics/BallType.h"
 
 namespace kavo {
@@ -98,7 +98,7 @@ void BoardNoti::addIcons(uint32_t balls, float left) {
   size_t used = 0;
   for (int ball = 0; ball < kBallCount; ++ball) {
     if ((balls >> ball & 1) == 0) continue;
-    const auto picture = engine::frames::find(tarvo::format("smallball_%02d.png", ball));
+    const auto picture = engine::frames::find(tarvo::formatText("smallball_%02d.png", ball));
     if (!picture) continue;
     if (used == icons_.size()) icons_.push_back(engine::Sprite::create());
     engine::Sprite* icon = add(icons_[used++]);

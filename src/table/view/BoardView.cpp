@@ -1,10 +1,14 @@
-// Building the table view and keeping it in step with the board. BoardViewTouch.cpp has what the player does to it.
+// Building the table view and keeping it in step with the board. BoardViewTouch.cpp has what the player does
+// to it.
 #include "table/view/BoardView.h"
 
 #include "engine/actions/Actions.h"
-#include "framework/core/Text.h"
+#include "framework/core/Format.h"
+#include "framework/core/Keys.h"
 #include "framework/ui/Factories.h"
 #include "framework/ui/display/FunctionInterval.h"
+#include "services/manager/GameManager.h"
+#include "services/records/CueInfo.h"
 #include "simulation/board/BoardModel.h"
 #include "simulation/physics/GuideLineMath.h"
 #include "table/controls/MicroControl.h"
@@ -75,7 +79,7 @@ bool BoardView::init() {
 bool BoardView::addBalls() {
   constexpr float kSpacing = 40;  // points; they wait in a row for the first board
   for (int i = 0; i < kBallCount; ++i) {
-    const auto ball = Object3D::create("Ball3.obj", tarvo::format("%03d.png", i));
+    const auto ball = Object3D::create("Ball3.obj", tarvo::formatText("%03d.png", i));
     const auto shadow = engine::Sprite::create("ball_fog.png");
     if (!ball || !shadow) return false;
     ball->setScale(fScale(kMeshScale) * ballScale_);
@@ -107,11 +111,12 @@ bool BoardView::addRulers() {
 bool BoardView::addPocketMarkers() {
   for (int i = 0; i < kPocketCount; ++i) {
     const MarkerPlace& place = kMarkerPlaces[i];
-    const auto marker = HoleEffect::create(tarvo::format("sesson_text%d.png", i + 1));
+    const auto marker = HoleEffect::create(tarvo::formatText("sesson_text%d.png", i + 1));
     if (!marker) return false;
     marker->setContentSize(fScales(kMarkerSide, kMarkerSide) * ballScale_);
     marker->setNormalScale(kMarkerScale);
-    marker->setPosition(getContentSize().at(place.onCloth) + place.outsets * fScale(kMarkerOutset) * ballScale_);
+    marker->setPosition(getContentSize().at(place.onCloth) +
+                        place.outsets * fScale(kMarkerOutset) * ballScale_);
     marker->setTag(place.tag);
     marker->setOnClick([this, pocket = place.tag] {
       if (delegate_) delegate_->onTouchHole(pocket);
@@ -125,7 +130,8 @@ bool BoardView::addPocketMarkers() {
 void BoardView::begin(const BoardModel& model) {
   ballDiameter_ = static_cast<float>(model.getPixelPerMeter() * model.getTableInfo()->getBallDiameter());
   cue_->updateInfo(ballDiameter_);
-  for (engine::Sprite* shadow : shadows_) shadow->setScale(ballDiameter_ / (shadow->width() - fScale(kShadowRim)));
+  for (engine::Sprite* shadow : shadows_)
+    shadow->setScale(ballDiameter_ / (shadow->width() - fScale(kShadowRim)));
   hideRulers(true);
 }
 
@@ -186,6 +192,13 @@ void BoardView::hideRulers(bool hide) {
 }
 
 void BoardView::updateCue(float power) { cue_->setPercent(power); }
+
+void BoardView::updateCue(const CueInfo& item) {
+  const tarvo::ZrObject& image = tarvo::ZrObject::orNull(item.getImage());
+  if (!image.isMap()) return;
+  manager().downloadImage(image[tarvo::key::kId].asUint64(), image[tarvo::key::kVersion].asUint64(), cue_,
+                          ResouceType::Picture);
+}
 
 void BoardView::setImageCue(std::string_view file) {
   if (!cue_) {

@@ -1,5 +1,5 @@
 // Touches on the cloth: they turn the cue, or carry the cue ball while it is in hand.
-#include "framework/ui/Scale.h"
+#include "framework/core/Scale.h"
 #include "table/view/BoardView.h"
 #include "table/view/Cue.h"
 #include "table/view/Hand.h"

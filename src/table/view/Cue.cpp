@@ -43,7 +43,9 @@ void Cue::rotate(Vec2 from, Vec2 to) {
   rotateMore(-engine::degrees(std::atan2(before.cross(after), before.dot(after))));
 }
 
-void Cue::rotateTo(Vec2 target) { setRotation(withinOneTurn(-engine::degrees((target - position()).angle()))); }
+void Cue::rotateTo(Vec2 target) {
+  setRotation(withinOneTurn(-engine::degrees((target - position()).angle())));
+}
 
 Vec2 Cue::direct(float degrees) { return cueDirection(degrees); }
 
