@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/core/Format.h"
-
 namespace tarvo {
 namespace {
 
@@ -11,6 +9,8 @@ bool isUnreserved(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
          c == '_' || c == '~';
 }
+
+char to_hex(int digit) { return "0123456789abcdef"[digit & 0xF]; }
 
 bool fitsHostOrPath(char c) {
   return isUnreserved(c) || std::string_view(":/[]%").find(c) != std::string_view::npos;
@@ -21,7 +21,7 @@ bool fitsHostOrPath(char c) {
 std::string urlEncode(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
-    escaped += isUnreserved(c) ? std::string(1, c) : formatText("%%%02x", static_cast<unsigned char>(c));
+    escaped += isUnreserved(c) ? std::string(1, c) : std::string{'%', to_hex(c >> 4), to_hex(c)};
   }
   return escaped;
 }

@@ -13,26 +13,7 @@ bool isHarmless(std::string_view name) {
   return std::find(std::begin(kHarmlessNames), std::end(kHarmlessNames), name) != std::end(kHarmlessNames);
 }
 
-bool isUnreserved(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
-}
-
-char to_hex(int digit) { return "0123456789abcdef"[digit & 0xF]; }
-
 }  // namespace
-
-std::string urlEncode(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    if (isUnreserved(c)) {
-      escaped += c;
-    } else {
-      escaped += {'%', to_hex(c >> 4), to_hex(c)};
-    }
-  }
-  return escaped;
-}
 
 std::string urlEncodeMap(const Form& form) {
   std::string body;

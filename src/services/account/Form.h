@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/Url.h"
 #include "framework/core/ZrObject.h"
 
 namespace sdk {
@@ -12,8 +13,8 @@ namespace sdk {
 /// Raw values by name.
 using Form = std::map<std::string, std::string>;
 
-/// Letters, digits and "-._~" stay; every other byte becomes "%" and two lower-case digits.
-std::string urlEncode(std::string_view text);
+using tarvo::urlEncode;
+
 /// "name=value&name=value", escaped.
 std::string urlEncodeMap(const Form& form);
 

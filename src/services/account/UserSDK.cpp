@@ -8,6 +8,7 @@
 #include "engine/http/HttpClient.h"
 #include "framework/core/Keys.h"
 #include "framework/core/MD5.h"
+#include "services/util/Validators.h"
 
 namespace sdk {
 namespace {
@@ -19,11 +20,6 @@ constexpr char kOfflineScope[] = "offline_access";
 constexpr int kHttpOk = 200;
 
 enum class Recovery { NameAlone = 1, ByEmail = 2, ByPhone = 3 };
-
-bool isValidCredential(std::string_view text) {
-  constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
-  return text.size() >= 5 && text.size() <= 16 && text.find_first_not_of(kAllowed) == std::string_view::npos;
-}
 
 AccountError errorFor(int status, CommandType command) {
   switch (status) {
@@ -146,8 +142,8 @@ void UserSDK::validCode(const std::string& code) {
 }
 
 AccountError UserSDK::validUserPass(std::string_view user, std::string_view password) {
-  if (!isValidCredential(user)) return AccountError::InvalidUserName;
-  return isValidCredential(password) ? AccountError::None : AccountError::InvalidPassword;
+  if (!kavo::validUser(user)) return AccountError::InvalidUserName;
+  return kavo::validUser(password) ? AccountError::None : AccountError::InvalidPassword;
 }
 
 bool UserSDK::acceptUserPass(const std::string& user, const std::string& password, const char* complaint) {

@@ -5,6 +5,8 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ScreenCapture.h"
 #include "framework/native/NativeUtils.h"
+#include "framework/ui/controls/Button.h"
+#include "framework/ui/popups/PopupManager.h"
 
 namespace kavo {
 
@@ -20,6 +22,10 @@ void changeFrameImage(engine::NineSliceSprite* sprite, const std::string& name) 
   sprite->setContentSize(size);
 }
 
+void setBackgroupImageButton(tarvo::Button* button, const std::string& name) {
+  if (const auto frame = engine::frames::findOrLoad(name); button && frame) button->setBackgroundImage(frame);
+}
+
 engine::Sprite* addColorBg(engine::Node* parent, uint32_t color, int alpha, engine::Size size,
                            engine::Vec2 position) {
   const auto sprite = engine::Sprite::create();
@@ -32,6 +38,8 @@ engine::Sprite* addColorBg(engine::Node* parent, uint32_t color, int alpha, engi
   parent->addChild(sprite);
   return sprite.get();
 }
+
+void popToast(const std::string& text) { tarvo::PopupManager::getInstanse()->showToast(text); }
 
 void shareScreen() {
   engine::captureScreen("share_screenshot.png", [](bool written, const std::string& path) {
