@@ -14,8 +14,8 @@ struct BuildConfig {
     std::string accountUrl;
     std::string clientId;
     std::string clientSecret;
-    std::string keySecret;  // signs account requests
-    std::string gateAddress;
+    std::string keySecret;    // signs account requests
+    std::string gateAddress;  // numeric: the socket layer looks up no names
     int gatePort = 0;
   };
 

@@ -43,7 +43,7 @@ class UserSDK {
   void getProfile();
   void updateProfile(const Form& changes);
   void validCode(const std::string& code);
-  /// Forgets the requests under way and the profile.
+  /// Empties the queue and the profile. The tokens stay, and replies under way are still handled.
   void clearSession();
 
   /// Each must be 5 to 16 letters, digits or underscores.
