@@ -7,8 +7,8 @@
 #include "framework/core/Keys.h"
 #include "framework/ui/Factories.h"
 #include "framework/ui/display/FunctionInterval.h"
-#include "services/manager/GameManager.h"
 #include "services/records/CueInfo.h"
+#include "services/storage/Resource.h"
 #include "simulation/board/BoardModel.h"
 #include "simulation/physics/GuideLineMath.h"
 #include "table/controls/MicroControl.h"
@@ -196,8 +196,9 @@ void BoardView::updateCue(float power) { cue_->setPercent(power); }
 void BoardView::updateCue(const CueInfo& item) {
   const tarvo::ZrObject& image = tarvo::ZrObject::orNull(item.getImage());
   if (!image.isMap()) return;
-  manager().downloadImage(image[tarvo::key::kId].asUint64(), image[tarvo::key::kVersion].asUint64(), cue_,
-                          ResouceType::Picture);
+  const uint64_t id = image[tarvo::key::kId].asUint64();
+  if (id != 0)
+    Resource::getInstance()->download(cue_, id, image[tarvo::key::kVersion].asUint64(), ResouceType::Picture);
 }
 
 void BoardView::setImageCue(std::string_view file) {
