@@ -15,6 +15,9 @@ class ScrollTest : public UiFixture, public iScrollViewDelegate {
     view->setDelegate(this);
     stage.add(view);
   }
+  // The stage outlives the fixture's own members, and the view would report its last stop to a delegate that
+  // is already gone.
+  ~ScrollTest() override { view->setDelegate(nullptr); }
 
   void scrollViewWillBeginDragging(iScrollView*) override { journal.emplace_back("drag"); }
   void scrollViewDidEndDragging(iScrollView*, Vec2, Vec2 target) override { aim = target.y; }
