@@ -127,8 +127,9 @@ void GameManager::showToast(const std::string& text) {
 }
 
 void GameManager::runOnScreenAfter(float seconds, std::function<void()> step) {
-  if (BaseScreen* screen = currentScreen()) {
-    screen->after(seconds, std::move(step));
+  // On the root scene, which shows every screen, so that a change of screen does not cancel the step.
+  if (currentScreen()) {
+    getScene()->after(seconds, std::move(step));
   } else {
     step();
   }
