@@ -56,9 +56,10 @@ class TutorialFixture {
     setUpScreen(pixels);
     tarvo::Language::getInstance()->loadLanguage(language);
 
-    auto board = BoardView::create();
+    const Vec2 middle{visible().width / 2, visible().height / 2 - fScale(50)};
+    auto board = BoardView::create(addTable(middle));
     if (!board) throw std::runtime_error("the table view needs its pictures");
-    board->setPosition({visible().width / 2, visible().height / 2 - fScale(50)});
+    board->setPosition(middle);
     board->setDelegate(&screen);
     this->board = stage.add(board);
 
@@ -70,6 +71,14 @@ class TutorialFixture {
   }
 
   static Size visible() { return engine::visibleSize(); }
+  /// Saves what the screen shows when a folder for pictures is named in KAVO_SCREENSHOTS.
+  void look(const std::string& name) {
+    const char* folder = std::getenv("KAVO_SCREENSHOTS");
+    if (!folder) return;
+    const std::string language = tarvo::Language::getInstance()->getLanguage();
+    stage.screenshot(std::string(folder) + "/tutorial-" + std::to_string(int(visible().width)) + "-" +
+                     language + "-" + name + ".png");
+  }
   /// Where the overlay's own point lies on the screen.
   Vec2 onScreen(Vec2 point) const { return tutorial->worldPoint(point); }
 
@@ -98,6 +107,25 @@ class TutorialFixture {
          {"ingame_image.plist", "control.plist", "number_image.plist", "tutorial_image.plist"}) {
       engine::frames::loadAtlas(atlas);
     }
+  }
+
+  /// The table's picture in two mirrored halves, as large as the screen allows; gives its scale.
+  float addTable(Vec2 middle) {
+    const auto left = engine::Sprite::create("table_capdo2.png");
+    const auto right = engine::Sprite::create("table_capdo2.png");
+    if (!left || !right) return 1;
+    const Size half = left->getContentSize();
+    const float scale = std::min((visible().width - fScale(176)) / 2 / half.width,
+                                 (visible().height - fScale(142)) / half.height);
+    for (const auto& side : {left, right}) {
+      side->setScale(scale);
+      side->setPosition(middle);
+      stage.add(side, -1);
+    }
+    left->setAnchor({1, 0.5f});
+    right->setAnchor({0, 0.5f});
+    right->setFlippedX(true);
+    return scale;
   }
 
   void addTips() {
@@ -232,6 +260,7 @@ TEST_F(TutorialViewTest, TheCueLessonStrokesDownTheSlideAndTheArrowBouncesAtTheT
   EXPECT_NEAR(handHigh - handLow, fScale(110 + 92), 1);
   EXPECT_NEAR(arrowLow, pocket.y - fScale(8), 0.5);
   EXPECT_NEAR(arrowHigh, pocket.y + fScale(8), 0.5);
+  look("cue");
   // The fingertip runs along the slide picture.
   const Rect slide = tutorial->getSlide()->worldBox();
   const float fingertip = hand.worldBox().left();
@@ -252,6 +281,7 @@ TEST_F(TutorialViewTest, DraggingOnTheTableTurnsTheCueThroughTheOverlayAndMovesO
   stage.run(0.6);
   EXPECT_FLOAT_EQ(hand.position().x, fScale(99));
   EXPECT_LT(hand.position().y, start.y);
+  look("power");
 
   // Started once: the same call again changes nothing, and a later turn of the cue only hides the slide.
   const Vec2 before = hand.position();
@@ -268,8 +298,8 @@ TEST_F(TutorialViewTest, AfterAFoulTheHandPointsAtTheRollbackButtonWithPulsingRi
   EXPECT_FALSE(tutorial->switchAction(TutorialView::kShowRollback));
   const engine::Sprite& hand = *tutorial->getHand();
   EXPECT_FLOAT_EQ(hand.rotation(), 120);
-
   stage.run(0.55);
+  look("rollback");
   const auto& rings = tutorial->getFocusRings();
   ASSERT_EQ(rings.size(), 3u);
   // The fingertip, which the rings surround, lands on the rollback button.
@@ -339,12 +369,7 @@ TEST_P(TutorialLayoutTest, EveryTipFitsOnTheScreen) {
     EXPECT_NE(label.string().rfind("text_", 0), 0u) << "a raw key";
     EXPECT_LE(label.textSize().width, label.width());
     EXPECT_LE(label.textSize().height, tutorial->getBox()->height() - fScale(40));
-    // A picture to look at, when asked for.
-    if (const char* folder = std::getenv("KAVO_SCREENSHOTS")) {
-      const Size size = visible();
-      stage.screenshot(std::string(folder) + "/tutorial-" + std::to_string(int(size.width)) + "-" +
-                       std::get<1>(GetParam()) + "-" + std::to_string(id) + ".png");
-    }
+    look("tip" + std::to_string(id));
   }
 }
 
