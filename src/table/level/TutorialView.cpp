@@ -21,7 +21,7 @@ namespace ease = engine::ease;
 using engine::Vec2;
 using tarvo::fScale;
 
-/// The ring pulse runs on the hand beside the hand's own lesson, which stops it only by stopping everything.
+/// The rings' pulse runs on the hand alongside its movement, and stops with the hand's other actions.
 constexpr int kRingPulseTag = 1;
 constexpr float kHandStrokeSeconds = 1.2f;
 constexpr float kArrowHopSeconds = 0.3f;
@@ -41,7 +41,7 @@ constexpr float kPointerRoom = 30;  // what the pointer adds to the bubble's hei
 constexpr float kPointerInset = 52;
 constexpr float kPointerOverlap = 8.2f;
 constexpr float kPointerReach = 42;  // from the box's side: its rounded corner and half the pointer
-/// The pointer's corner of the bubble is the point it points at.
+/// How far along its width the bubble meets the point that it points at.
 constexpr float kBubbleAnchorX = 0.7f;
 constexpr float kBubbleGrowSeconds = 0.5f;
 constexpr float kBubbleReadSeconds = 3;
