@@ -373,9 +373,16 @@ TEST_P(TutorialLayoutTest, EveryTipFitsOnTheScreen) {
   }
 }
 
+std::string screenName(const testing::TestParamInfo<TutorialLayoutTest::ParamType>& info) {
+  const Size size = std::get<0>(info.param);
+  return std::to_string(int(size.width)) + "x" + std::to_string(int(size.height)) + "_" +
+         std::get<1>(info.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialLayoutTest,
                          testing::Combine(testing::Values(Size{1280, 768}, Size{854, 480}, Size{2340, 1080}),
-                                          testing::Values("en", "vi")));
+                                          testing::Values("en", "vi")),
+                         screenName);
 
 }  // namespace
 }  // namespace kavo
