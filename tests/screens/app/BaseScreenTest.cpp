@@ -26,6 +26,8 @@ class BaseScreenTest : public testing::Test {
   explicit BaseScreenTest(bool online = false) : game({.online = online}) {
     EXPECT_TRUE(game.start());
     screen = ProbeScreen::show();
+    // Without a network the overlay is put away at once.
+    game.setNetwork(true);
   }
 
   GameStage game;
@@ -94,7 +96,6 @@ TEST_F(BaseScreenTest, TheOverlayShowsItsPanelAndMessageInTheMiddle) {
 
 TEST_F(BaseScreenTest, ALostNetworkEndsTheWaitAndTheSocialAccount) {
   game.game().getSetting()->set(tarvo::key::kFbEnable, 1);
-  game.setNetwork(true);
   screen->showLoadding(10);
   game.stage().run(1);
   EXPECT_TRUE(screen->isLoadding());

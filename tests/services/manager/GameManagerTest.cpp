@@ -273,6 +273,8 @@ class RepliesTest : public testing::Test {
   RepliesTest() {
     EXPECT_TRUE(game.start());
     screen = ProbeScreen::show();
+    // Without a network the overlay is put away at once.
+    game.setNetwork(true);
   }
   void reply(std::string_view text) { game.game().onApiResponse(0, json(text)); }
 
