@@ -1,9 +1,14 @@
 // What every screen does in the running game: its loading overlay, the back key and the work of each frame.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "engine/scene/Input.h"
+#include "engine/scene/View.h"
 #include "framework/core/Keys.h"
+#include "framework/core/Language.h"
 #include "framework/core/Time.h"
+#include "framework/ui/display/LocalizationLabel.h"
 #include "screens/app/Loadding.h"
 #include "screens/map/MapScreen.h"
 #include "services/api/ApiRequester.h"
@@ -21,6 +26,8 @@ class BaseScreenTest : public testing::Test {
   explicit BaseScreenTest(bool online = false) : game({.online = online}) {
     EXPECT_TRUE(game.start());
     screen = ProbeScreen::show();
+    // Without a network the overlay is put away at once.
+    game.setNetwork(true);
   }
 
   GameStage game;
@@ -76,9 +83,19 @@ TEST_F(BaseScreenTest, TheOverlaySwallowsTheBackKeyAndTouches) {
   EXPECT_EQ(screen->backKeys, 1);
 }
 
+TEST_F(BaseScreenTest, TheOverlayShowsItsPanelAndMessageInTheMiddle) {
+  const engine::Vec2 middle = engine::visibleSize().center();
+  const engine::Image bare = game.stage().picture();
+  screen->showLoadding(10, "text_wait");
+  game.stage().run(0.5);
+  const engine::Image covered = game.stage().picture();
+  EXPECT_NE(support::Stage::colorIn(covered, middle), support::Stage::colorIn(bare, middle));
+  EXPECT_EQ(screen->getLoadding()->getMessage()->string(), tarvo::translate("text_wait"));
+  if (const char* folder = std::getenv("KAVO_SHOTS")) covered.savePng(std::string(folder) + "/loading.png");
+}
+
 TEST_F(BaseScreenTest, ALostNetworkEndsTheWaitAndTheSocialAccount) {
   game.game().getSetting()->set(tarvo::key::kFbEnable, 1);
-  game.setNetwork(true);
   screen->showLoadding(10);
   game.stage().run(1);
   EXPECT_TRUE(screen->isLoadding());

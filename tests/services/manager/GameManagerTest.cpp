@@ -273,6 +273,8 @@ class RepliesTest : public testing::Test {
   RepliesTest() {
     EXPECT_TRUE(game.start());
     screen = ProbeScreen::show();
+    // Without a network the overlay is put away at once.
+    game.setNetwork(true);
   }
   void reply(std::string_view text) { game.game().onApiResponse(0, json(text)); }
 
@@ -304,6 +306,7 @@ TEST_F(RepliesTest, GoldRepliesKeepTheGoldAndEndTheWaitUnlessTheRollbackWasNotPa
   EXPECT_THAT(screen->packets, ElementsAre(110, 108));
   EXPECT_EQ((*game.game().getGameData())["user"]["gold"].asInt(), 77);
 
+  game.game().getUserInfo()->setHeart(2);
   reply(R"({"ec":0,"type":109,"gold":60})");
   EXPECT_EQ(game.game().getUserInfo()->getHeart(), game.game().getGameInfo()->getMaxHeart());
 }
