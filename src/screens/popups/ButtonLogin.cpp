@@ -20,9 +20,12 @@ bool ButtonLogin::init() {
                                   if (const auto click = onClick_) click();
                                 }});
   label_ = kit::captionOf(button_.get());
-  return button_ && label_;
+  // Even without its picture the node is made, so that the screens that place it need not check.
+  return true;
 }
 
-void ButtonLogin::setText(const std::string& key) { label_->setKeyText(key); }
+void ButtonLogin::setText(const std::string& key) {
+  if (label_) label_->setKeyText(key);
+}
 
 }  // namespace kavo

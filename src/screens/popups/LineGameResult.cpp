@@ -13,7 +13,7 @@ using tarvo::fScale;
 constexpr float kStarX = 78;
 constexpr float kTextX = 121;
 constexpr float kTextRaise = 5;
-constexpr float kTextWidth = 585;
+constexpr float kTextWidth = 570;  // clear of the frame's right edge
 constexpr float kTextSize = 26;
 
 constexpr char kStarAnimation[] = "animation";
@@ -28,6 +28,8 @@ tarvo::LabelStyle textStyle() {
           .align = engine::TextAlign::Left,
           .dimensions = {fScale(kTextWidth), 0}};
 }
+
+engine::Size textBox() { return tarvo::fScales(kTextWidth, LineGameResult::kHeight); }
 
 }  // namespace
 
@@ -49,6 +51,7 @@ bool LineGameResult::init() {
 }
 
 void LineGameResult::applyData(bool achieved, const std::string& text, float delay) {
+  goal_ = nullptr;
   text_->setTextColor(engine::color::kWhite);
   goldStar_->stopActions();
   goldStar_->setVisible(false);
@@ -59,8 +62,11 @@ void LineGameResult::applyData(bool achieved, const std::string& text, float del
 }
 
 void LineGameResult::showGoal(engine::Shared<RuleModel> goal, bool achieved, float delay) {
+  applyData(achieved, {}, delay);
   goal_ = std::move(goal);
-  applyData(achieved, goal_ ? goal_->getString() : std::string(), delay);
+  // A goal's text is made from its parameters in the current language, again whenever that changes.
+  if (goal_)
+    kit::keepFitting(text_.get(), textStyle(), textBox(), [goal = goal_] { return goal->getString(); });
 }
 
 void LineGameResult::animation(float delay) {
@@ -94,11 +100,8 @@ void LineGameResult::stopAnimation() {
 }
 
 void LineGameResult::setText(const std::string& text) {
-  // A goal's text is ready to show; one that is too long for the line gets a smaller font.
-  text_->setKeyText("");
-  text_->setString(text);
-  const tarvo::LabelStyle style = textStyle();
-  kit::fitText(text_.get(), style.font, style.size, {style.dimensions.width, height()});
+  // A text that is too long for the line gets a smaller font.
+  kit::keepFitting(text_.get(), textStyle(), textBox(), [text] { return text; });
 }
 
 bool LineGameResult::isStarGold() const { return goldStar_->isVisible(); }

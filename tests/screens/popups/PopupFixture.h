@@ -16,6 +16,7 @@
 #include "framework/ui/app/BaseScene.h"
 #include "framework/ui/popups/BasePopup.h"
 #include "framework/ui/popups/PopupManager.h"
+#include "support/engine/RecordingShell.h"
 #include "support/engine/Stage.h"
 
 namespace kavo {
@@ -70,6 +71,7 @@ class PopupFixture : public testing::Test {
   static Vec2 outside() { return {10, 10}; }
 
   Journal journal;
+  support::RecordingShell shell;
   support::Stage stage;
 };
 
