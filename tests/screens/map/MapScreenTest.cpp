@@ -7,6 +7,7 @@
 #include "screens/popups/ButtonLogin.h"
 #include "screens/popups/ExitgamePopup.h"
 #include "screens/popups/GameResultPopup.h"
+#include "screens/splash/SplashScreen.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/records/Seasion.h"
 #include "table/level/OfflineScreen.h"
@@ -167,26 +168,30 @@ TEST_F(MapScreenTest, ADragPagesThroughTheSeasons) {
 
 TEST_F(MapScreenTest, AfterAWinTheBallRollsToTheNextLevel) {
   MapScreen* map = openMap();
+  // Level 1 has just been won, from another screen.
+  map->goSplash("");
+  ASSERT_TRUE(waitFor<SplashScreen>());
   win(1);
   manager().setCurrentLevel(2);
   manager().resultPopup()->setWin(true);
   map->setMove(true);
-  manager().gotoBoardScreen(1, 1);
-  ASSERT_TRUE(waitFor<OfflineScreen>());
   manager().gotoMapScreen();
   ASSERT_TRUE(waitFor<MapScreen>());
 
   MapItem* page = map->pageOfSeason(1);
   ASSERT_TRUE(page);
   EXPECT_TRUE(page->isMoving());
-  EXPECT_FALSE(button(*map, 2)->isAvatarVisible());
   EXPECT_FALSE(map->isMove());
+  EXPECT_FALSE(manager().getResultPopup()->isWin());
+  EXPECT_FALSE(button(*map, 2)->isAvatarVisible());
+  stage.run(0.7);
+  keepPicture("map_ball_rolling");
   ASSERT_TRUE(stage.runUntil([&] { return !page->isMoving(); }, 2));
   EXPECT_FALSE(page->getBall()->isVisible());
+  EXPECT_EQ(page->getBall()->position(), button(*map, 2)->position());
   EXPECT_TRUE(button(*map, 2)->isAvatarVisible());
   EXPECT_TRUE(button(*map, 2)->isFocused());
   EXPECT_TRUE(button(*map, 2)->getButton()->isEnabled());
-  EXPECT_EQ(page->getBall()->position(), button(*map, 2)->position());
 }
 
 TEST_F(MapScreenTest, MailWithoutAConnectedAccountAsksForOne) {
