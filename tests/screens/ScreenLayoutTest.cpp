@@ -45,6 +45,7 @@ class ScreenLayoutTest : public ScreenFixture, public testing::WithParamInterfac
 };
 
 TEST_P(ScreenLayoutTest, TheTitleAndTheMapFitTheScreen) {
+  shell.networkAvailable = true;  // for the video offer
   startGame();
   manager().setLanguage(GetParam().language);
   SplashScreen* splash = shown<SplashScreen>();
@@ -70,7 +71,8 @@ TEST_P(ScreenLayoutTest, TheTitleAndTheMapFitTheScreen) {
   const std::vector<const engine::Node*> bar{map->getHeartsLabel(), map->getTimerLabel(), map->getGoldLabel(),
                                              map->getStarsLabel(), map->getMailButton()};
   for (const engine::Node* node : bar) expectInView(*node, "the bar");
-  if (map->getVideoButton()->isVisible()) expectInView(*map->getVideoButton(), "the video button");
+  ASSERT_TRUE(map->getVideoButton()->isVisible());
+  expectInView(*map->getVideoButton(), "the video button");
   const MapItem* page = map->pageOfSeason(1);
   ASSERT_TRUE(page);
   for (int index = 0; const LevelItem* level = page->getLevelItem(index); ++index) {
