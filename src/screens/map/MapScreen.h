@@ -63,6 +63,9 @@ class MapScreen : public BaseScreen, public tarvo::GridViewDelegate, public tarv
   engine::Sprite* getHeartIcon() const { return heartIcon_.get(); }
   tarvo::Button* getVideoButton() const { return video_.get(); }
   tarvo::Button* getMailButton() const { return mail_.get(); }
+  /// Null until the first `onMoney`.
+  engine::Sprite* getFlyingCoin() const { return flyingCoin_.get(); }
+  engine::Sprite* getMoneyIcon() const { return moneyIcon_.get(); }
   engine::Sprite* getMailBadge() const { return mailBadge_.get(); }
 
  protected:

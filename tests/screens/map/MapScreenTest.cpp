@@ -194,6 +194,22 @@ TEST_F(MapScreenTest, AfterAWinTheBallRollsToTheNextLevel) {
   EXPECT_TRUE(button(*map, 2)->getButton()->isEnabled());
 }
 
+TEST_F(MapScreenTest, AVideosGoldFliesToTheGoldBeforeItCounts) {
+  MapScreen* map = openMap();
+  const std::string before = map->getGoldLabel()->string();
+  manager().getUserInfo()->setGold(1234567);
+  map->onMoney(5);
+  engine::Sprite* coin = map->getFlyingCoin();
+  ASSERT_TRUE(coin);
+  EXPECT_TRUE(coin->isVisible());
+  stage.run(1.4);
+  EXPECT_EQ(map->getGoldLabel()->string(), before);
+  stage.run(0.2);
+  EXPECT_FALSE(coin->isVisible());
+  EXPECT_EQ(coin->position(), map->getMoneyIcon()->position());
+  EXPECT_EQ(map->getGoldLabel()->string(), "1.234.567");
+}
+
 TEST_F(MapScreenTest, MailWithoutAConnectedAccountAsksForOne) {
   shell.networkAvailable = true;
   MapScreen* map = openMap();
