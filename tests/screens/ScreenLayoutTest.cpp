@@ -50,6 +50,10 @@ TEST_P(ScreenLayoutTest, TheTitleAndTheMapFitTheScreen) {
   manager().setLanguage(GetParam().language);
   SplashScreen* splash = shown<SplashScreen>();
   ASSERT_TRUE(splash);
+  for (const double moment : {1.0, 2.6}) {
+    stage.run(firstScreenAt + moment - engine::clock::now());
+    keepPicture("splash_intro_" + std::to_string(static_cast<int>(moment * 10)) + "_" + nameOf(GetParam()));
+  }
   ASSERT_TRUE(stage.runUntil(
       [&] { return !splash->getLoginArea()->hasActions() && splash->getLoginArea()->position().y > 0; }, 8));
   stage.run(1);
