@@ -141,7 +141,6 @@ void MapScreen::buildBar() {
   tarvo::addScale9Sprite(this, "bg_text.png", starsBox, tarvo::fScales(83, 49), engine::anchor::kRight);
   tarvo::addSprite(this, "icon_star.png", starsBox);
   stars_ = addBarLabel(this, starsBox - fScale(54, 0), 26, kDarkText);
-  (void)heartsBox;
 }
 
 void MapScreen::buildVideoOffer() {
