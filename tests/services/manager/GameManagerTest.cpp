@@ -59,11 +59,14 @@ bool isPopupOpen(std::string_view name) {
 // Start-up.
 
 struct ScreenCase {
+  const char* name;
   engine::Size frame;
   const char* pictureSet;
   float layoutScale;   // layout units per point
   float contentScale;  // picture pixels per point
 };
+
+void PrintTo(const ScreenCase& size, std::ostream* out) { *out << size.name; }
 
 class ScreenSizeTest : public testing::TestWithParam<ScreenCase> {};
 
@@ -81,10 +84,12 @@ TEST_P(ScreenSizeTest, ChoosesPicturesAndScalesForTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTest,
-                         testing::Values(ScreenCase{{1280, 768}, "1280", 1, 1},
-                                         ScreenCase{{900, 480}, "800", 1.6f, 1},
-                                         ScreenCase{{854, 480}, "800", 1.6f, 1},
-                                         ScreenCase{{2340, 1080}, "1280", 768.0f / 1080, 768.0f / 1080}));
+                         testing::Values(ScreenCase{"Design", {1280, 768}, "1280", 1, 1},
+                                         ScreenCase{"JustSmall", {900, 480}, "800", 1.6f, 1},
+                                         ScreenCase{"Small", {854, 480}, "800", 1.6f, 1},
+                                         ScreenCase{
+                                             "Wide", {2340, 1080}, "1280", 768.0f / 1080, 768.0f / 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartUp, OfflineFirstRunKeepsTheShippedGameEnciphered) {
   GameStage game({.online = false});
@@ -189,6 +194,8 @@ struct RefillCase {
   int heartsAfter;
   int64_t timerBehindNow;  // how long ago the next heart's wait began
 };
+
+void PrintTo(const RefillCase& refill, std::ostream* out) { *out << refill.name; }
 
 class HeartRefillTest : public testing::TestWithParam<RefillCase> {};
 
@@ -326,7 +333,6 @@ TEST_F(RepliesTest, AVideoRewardWithAWaitPausesTheOffersForThatLong) {
 }
 
 TEST_F(RepliesTest, AnUpdateIsOfferedForANewerVersionByText) {
-  game.game().getGameInfo()->setVersion("1.9");
   const std::pair<const char*, bool> cases[] = {
       {R"({"version":"1.9","download":"https://x.invalid/get"})", false},
       {R"({"version":"1.10","download":"https://x.invalid/get"})", false},
@@ -334,6 +340,7 @@ TEST_F(RepliesTest, AnUpdateIsOfferedForANewerVersionByText) {
       {R"({"version":"1.9.1","download":"https://x.invalid/get"})", true},
   };
   for (const auto& [config, offered] : cases) {
+    game.game().getGameInfo()->setVersion("1.9");
     tarvo::PopupManager::getInstanse()->clearPopup();
     game.stage().step(30);
     reply(std::string(R"({"ec":0,"type":101,"config":)") + config + "}");
