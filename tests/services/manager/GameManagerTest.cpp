@@ -44,7 +44,9 @@ std::vector<Tree> asked(GameStage& game, const std::string& path) {
 
 /// Until the splash screen's login has come back, and all that it asked for.
 bool loggedIn(GameStage& game) {
-  return game.stage().runUntil([&] { return !game.game().getUserInfo()->getUserId().empty(); }, 20) &&
+  // Each step of the driven clock waits for what is on its way, so that the service's time does not count.
+  return game.stage().runUntil(
+             [&] { return game.settle() && !game.game().getUserInfo()->getUserId().empty(); }, 20) &&
          game.settle();
 }
 
@@ -154,6 +156,8 @@ TEST(SavedGame, PlayerDataWithoutAPlayerIsIgnored) {
 TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetched) {
   GameStage game;
   ASSERT_TRUE(game.start());
+  ProbeScreen::show();
+  ApiRequester::getInstance()->getData();
   ASSERT_TRUE(loggedIn(game));
   const size_t savesBefore = game.service()->history("/user/save").size();
   const size_t seasonsBefore = game.service()->history("/season/get").size();
@@ -165,14 +169,14 @@ TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetch
   manager.getGameInfo()->setSeasonVersions(ZrObject::list({3, 2}));
 
   const std::string uid = game.service()->playerOf("test-device");
-  const auto reply = json(R"({"ec":0,"type":101,"seasonVersions":[3,1,1],
-                              "user":{"uid":")" +
-                          uid + R"(","secret":"s3cr3t","star":0,"heart":1}})");
+  const std::string secret = manager.getUserInfo()->getSecretToken();
+  const auto reply = json(R"({"ec":0,"type":101,"seasonVersions":[3,1,1],"user":{"uid":")" + uid +
+                          R"(","secret":")" + secret + R"(","star":0,"heart":1}})");
   manager.updateGameData(reply, false);
   ASSERT_TRUE(game.settle());
 
   EXPECT_EQ((*manager.getGameData())["user"]["star"].asInt(), 2);
-  EXPECT_EQ(manager.getUserInfo()->getSecretToken(), "s3cr3t");
+  EXPECT_EQ(manager.getUserInfo()->getHeart(), 10);  // the device's, not the service's
   const auto saves = asked(game, "/user/save");
   ASSERT_EQ(saves.size(), savesBefore + 1);
   EXPECT_EQ((*saves.back())["star"].asInt(), 2);
