@@ -44,7 +44,9 @@ std::vector<Tree> asked(GameStage& game, const std::string& path) {
 
 /// Until the splash screen's login has come back, and all that it asked for.
 bool loggedIn(GameStage& game) {
-  return game.stage().runUntil([&] { return !game.game().getUserInfo()->getUserId().empty(); }, 20) &&
+  // Each step of the driven clock waits for what is on its way, so that the service's time does not count.
+  return game.stage().runUntil(
+             [&] { return game.settle() && !game.game().getUserInfo()->getUserId().empty(); }, 20) &&
          game.settle();
 }
 
@@ -59,11 +61,14 @@ bool isPopupOpen(std::string_view name) {
 // Start-up.
 
 struct ScreenCase {
+  const char* name;
   engine::Size frame;
   const char* pictureSet;
   float layoutScale;   // layout units per point
   float contentScale;  // picture pixels per point
 };
+
+void PrintTo(const ScreenCase& size, std::ostream* out) { *out << size.name; }
 
 class ScreenSizeTest : public testing::TestWithParam<ScreenCase> {};
 
@@ -81,10 +86,12 @@ TEST_P(ScreenSizeTest, ChoosesPicturesAndScalesForTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTest,
-                         testing::Values(ScreenCase{{1280, 768}, "1280", 1, 1},
-                                         ScreenCase{{900, 480}, "800", 1.6f, 1},
-                                         ScreenCase{{854, 480}, "800", 1.6f, 1},
-                                         ScreenCase{{2340, 1080}, "1280", 768.0f / 1080, 768.0f / 1080}));
+                         testing::Values(ScreenCase{"Design", {1280, 768}, "1280", 1, 1},
+                                         ScreenCase{"JustSmall", {900, 480}, "800", 1.6f, 1},
+                                         ScreenCase{"Small", {854, 480}, "800", 1.6f, 1},
+                                         ScreenCase{
+                                             "Wide", {2340, 1080}, "1280", 768.0f / 1080, 768.0f / 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartUp, OfflineFirstRunKeepsTheShippedGameEnciphered) {
   GameStage game({.online = false});
@@ -149,6 +156,8 @@ TEST(SavedGame, PlayerDataWithoutAPlayerIsIgnored) {
 TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetched) {
   GameStage game;
   ASSERT_TRUE(game.start());
+  ProbeScreen::show();
+  ApiRequester::getInstance()->getData();
   ASSERT_TRUE(loggedIn(game));
   const size_t savesBefore = game.service()->history("/user/save").size();
   const size_t seasonsBefore = game.service()->history("/season/get").size();
@@ -160,14 +169,14 @@ TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetch
   manager.getGameInfo()->setSeasonVersions(ZrObject::list({3, 2}));
 
   const std::string uid = game.service()->playerOf("test-device");
-  const auto reply = json(R"({"ec":0,"type":101,"seasonVersions":[3,1,1],
-                              "user":{"uid":")" +
-                          uid + R"(","secret":"s3cr3t","star":0,"heart":1}})");
+  const std::string secret = manager.getUserInfo()->getSecretToken();
+  const auto reply = json(R"({"ec":0,"type":101,"seasonVersions":[3,1,1],"user":{"uid":")" + uid +
+                          R"(","secret":")" + secret + R"(","star":0,"heart":1}})");
   manager.updateGameData(reply, false);
   ASSERT_TRUE(game.settle());
 
   EXPECT_EQ((*manager.getGameData())["user"]["star"].asInt(), 2);
-  EXPECT_EQ(manager.getUserInfo()->getSecretToken(), "s3cr3t");
+  EXPECT_EQ(manager.getUserInfo()->getHeart(), 10);  // the device's, not the service's
   const auto saves = asked(game, "/user/save");
   ASSERT_EQ(saves.size(), savesBefore + 1);
   EXPECT_EQ((*saves.back())["star"].asInt(), 2);
@@ -189,6 +198,8 @@ struct RefillCase {
   int heartsAfter;
   int64_t timerBehindNow;  // how long ago the next heart's wait began
 };
+
+void PrintTo(const RefillCase& refill, std::ostream* out) { *out << refill.name; }
 
 class HeartRefillTest : public testing::TestWithParam<RefillCase> {};
 
@@ -326,7 +337,6 @@ TEST_F(RepliesTest, AVideoRewardWithAWaitPausesTheOffersForThatLong) {
 }
 
 TEST_F(RepliesTest, AnUpdateIsOfferedForANewerVersionByText) {
-  game.game().getGameInfo()->setVersion("1.9");
   const std::pair<const char*, bool> cases[] = {
       {R"({"version":"1.9","download":"https://x.invalid/get"})", false},
       {R"({"version":"1.10","download":"https://x.invalid/get"})", false},
@@ -334,6 +344,7 @@ TEST_F(RepliesTest, AnUpdateIsOfferedForANewerVersionByText) {
       {R"({"version":"1.9.1","download":"https://x.invalid/get"})", true},
   };
   for (const auto& [config, offered] : cases) {
+    game.game().getGameInfo()->setVersion("1.9");
     tarvo::PopupManager::getInstanse()->clearPopup();
     game.stage().step(30);
     reply(std::string(R"({"ec":0,"type":101,"config":)") + config + "}");
