@@ -10,6 +10,8 @@ using tarvo::fScale;
 constexpr engine::Size kChoiceSize{250, 76};  // layout units
 constexpr float kChoiceY = 90;
 constexpr float kCaptionSize = 28;
+constexpr float kTitleDrop = 50;
+constexpr float kTitleWidth = 460;
 
 }  // namespace
 
@@ -24,8 +26,13 @@ bool ConfirmPopup::init() {
   Node* box = getContent();
   okButton_ = addChoice("button_normal_green.png", fScale(260), okAction_);
   cancelButton_ = addChoice("button_normal_gray.png", box->width() - fScale(250), cancelAction_);
-  tarvo::addLabel(box, "text_notice", {box->width() / 2, box->height() - fScale(85)},
-                  {.font = tarvo::font::kBold, .size = fScale(50), .stringCase = tarvo::StringCase::Upper});
+  // In the middle of the frame's title bar, between its ornaments.
+  const tarvo::LabelStyle titleStyle{
+      .font = tarvo::font::kBold, .size = fScale(44), .stringCase = tarvo::StringCase::Upper};
+  if (const auto title = tarvo::addLabel(
+          box, "text_notice", {box->width() / 2, box->height() - fScale(kTitleDrop)}, titleStyle)) {
+    kit::keepFitting(title.get(), titleStyle, {fScale(kTitleWidth), 0});
+  }
 
   engine::Label* message = getMessageLabel();
   message->setY(fScale(280));
