@@ -13,6 +13,7 @@
 #include "framework/native/NativeUtils.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "screens/app/GameScene.h"
+#include "screens/map/MapScreen.h"
 #include "screens/splash/SplashScreen.h"
 #include "services/api/ApiRequester.h"
 #include "services/records/ManagerSeasion.h"
@@ -116,6 +117,22 @@ TEST(StartUp, OnlineTheServiceNamesItsAddressAndThePlayerLogsIn) {
   EXPECT_EQ(game.game().getUserInfo()->getUserId(), game.service()->playerOf("test-device"));
   const Tree saved = GameManager::readFileToObject(engine::files::writablePath(saveFile::kGameData));
   EXPECT_EQ((*saved)["user"]["uid"].asString(), game.game().getUserInfo()->getUserId());
+}
+
+TEST(Navigation, TheMapIsMadeOnceAndRefreshedWhereItIsShown) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  game.game().gotoMapScreen();
+  ASSERT_TRUE(game.runUntilShown<MapScreen>());
+  MapScreen* map = game.shown<MapScreen>();
+  EXPECT_EQ(game.game().getMapScreen(), map);
+
+  game.game().gotoMapScreen();
+  EXPECT_FALSE(game.isChanging());
+  ProbeScreen::show();
+  game.game().gotoMapScreen();
+  ASSERT_TRUE(game.runUntilShown<MapScreen>());
+  EXPECT_EQ(game.shown<MapScreen>(), map);
 }
 
 // The saved game.
