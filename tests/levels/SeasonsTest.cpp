@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "bake/BakeError.h"
@@ -19,7 +21,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr int kSeasonCount = 2;
+constexpr int kSeasonCount = 6;
 
 Season shipped(int key) {
   std::ifstream in(support::sourcePath("assets/levels/season" + std::to_string(key) + ".json"));
@@ -38,6 +40,28 @@ TEST_P(ShippedSeason, EveryLevelIsWonWithEveryStarByKicksThatBearStraying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, ShippedSeason, testing::Range(1, kSeasonCount + 1));
+
+TEST(Seasons, OpenAtAboutHalfTheStarsBeforeThemAndShareNoLayout) {
+  std::set<BoardStateCode> layouts;
+  std::map<RuleType, int> goalUses;
+  int guideless = 0;
+  for (int key = 1; key <= kSeasonCount; ++key) {
+    const Season season = shipped(key);
+    const int starsBefore = (key - 1) * kLevelsPerSeason * kGoalCount;
+    EXPECT_NEAR(season.unlock, starsBefore / 2, 1) << "season " << key;
+    for (const Level& level : season.levels) {
+      EXPECT_TRUE(layouts.insert(level.setup().layout).second) << level.idea;
+      for (const auto& goal : level.setup().goals) ++goalUses[goal->getId()];
+      guideless += level.guide ? 0 : 1;
+      // The turns leave room for misses, more of it early on.
+      EXPECT_GE(level.turns, static_cast<int>(level.solution.size()) + (key <= 2 ? 3 : 1)) << level.idea;
+    }
+  }
+  EXPECT_EQ(goalUses[RuleType::WinTheRack], kSeasonCount * kLevelsPerSeason);
+  for (const auto& [type, uses] : goalUses) EXPECT_GE(uses, 6) << "goal " << static_cast<int>(type);
+  EXPECT_EQ(goalUses.size(), 10u);
+  EXPECT_GE(guideless, 10);
+}
 
 // The first level is the one that the tutorial points at: one ball, one easy kick, the top right pocket.
 TEST(Seasons, TheFirstLevelIsOneEasyPotIntoTheTopRightPocket) {
@@ -76,6 +100,8 @@ TEST(LevelFaults, NameTheLevelAndTheReason) {
        "level 2: ball 1 lies off the bed"},
       {with([](Level& l) { l.goals[1] = R"({"ruleId": 2, "params": [5, 2]})"; }),
        "level 2: goal 2 names ball 5, which is not on the table"},
+      {with([](Level& l) { l.goals[2] = R"({"ruleId": 3, "params": [0, "0.45 0"]})"; }),
+       "level 2: goal 3 names no ball, and it cannot be met for any"},
       {with([](Level& l) { l.goals[1] = R"({"ruleId": 4, "params": [2]})"; }),
        "level 2: goal 4 has no words for the player"},
       {with([](Level& l) { l.goals[0] = R"({"ruleId": 5})"; }),

@@ -71,7 +71,9 @@ void goalFaults(const Level& level, std::vector<std::string>& faults) {
     // A goal that names a ball asks for one that is there to pot.
     const auto needsBall = [&](int ball, bool anyAllowed) {
       if (ball == 0 && anyAllowed) return;
-      if (!level.places.contains(ball) || ball == kCueBall) {
+      if (ball == 0) {
+        faults.push_back(name + " names no ball, and it cannot be met for any");
+      } else if (!level.places.contains(ball)) {
         faults.push_back(name + " names " + ballName(ball) + ", which is not on the table");
       } else if (!isToPot(ball)) {
         faults.push_back(name + " names " + ballName(ball) + ", which is not to pot");
@@ -159,6 +161,27 @@ std::string outcomeText(const ShotOutcome& outcome) {
 
 Tolerance toleranceOf(int season) { return season <= 2 ? Tolerance{20, 2} : Tolerance{5, 1}; }
 
+std::vector<Kick> straysOf(const Kick& kick, Tolerance tolerance) {
+  std::vector<Kick> strays;
+  // The far ends first: they are the likeliest to differ.
+  const int aimStep = std::max(1, tolerance.aim / 4);
+  for (int by = tolerance.aim; by > 0; by -= aimStep) {
+    for (const int sign : {-1, 1}) {
+      Kick stray = kick;
+      stray.rotation += sign * by;
+      strays.push_back(stray);
+    }
+  }
+  for (int by = tolerance.power; by > 0; --by) {
+    for (const int sign : {-1, 1}) {
+      Kick stray = kick;
+      stray.power = std::clamp(kick.power + sign * by, 1, 100);
+      if (stray.power != kick.power) strays.push_back(stray);
+    }
+  }
+  return strays;
+}
+
 ShotOutcome outcomeOf(const ShotReport& report) {
   ShotOutcome outcome{.level = report.level};
   for (const ActionInTurn& event : report.events) {
@@ -214,26 +237,7 @@ std::vector<std::string> solutionFaults(const Level& level, int season, Scrutiny
   for (size_t i = 0; i < level.solution.size(); ++i) {
     if (level.solution[i].isBreak) continue;
     const Kick kick = level.solution[i].kick;
-    const Kick strays[] = {{.power = kick.power,
-                            .spinX = kick.spinX,
-                            .spinY = kick.spinY,
-                            .elevation = kick.elevation,
-                            .rotation = kick.rotation - tolerance.aim},
-                           {.power = kick.power,
-                            .spinX = kick.spinX,
-                            .spinY = kick.spinY,
-                            .elevation = kick.elevation,
-                            .rotation = kick.rotation + tolerance.aim},
-                           {.power = kick.power - tolerance.power,
-                            .spinX = kick.spinX,
-                            .spinY = kick.spinY,
-                            .elevation = kick.elevation,
-                            .rotation = kick.rotation},
-                           {.power = std::min(100, kick.power + tolerance.power),
-                            .spinX = kick.spinX,
-                            .spinY = kick.spinY,
-                            .elevation = kick.elevation,
-                            .rotation = kick.rotation}};
+    const std::vector<Kick> strays = straysOf(kick, tolerance);
     for (const Kick& stray : strays) {
       LevelPlay again(setup);
       playSolution(again, level, i);
@@ -248,6 +252,45 @@ std::vector<std::string> solutionFaults(const Level& level, int season, Scrutiny
     }
   }
   return faults;
+}
+
+std::vector<Margin> marginsOf(const Level& level) {
+  constexpr int kAimStep = 2;
+  constexpr int kAimLimit = 200;
+  constexpr int kPowerLimit = 20;
+  const LevelSetup setup = level.setup();
+  std::vector<Margin> margins;
+  LevelPlay recorded(setup);
+  for (size_t i = 0; i < level.solution.size(); ++i) {
+    const Kick kick = level.solution[i].kick;
+    const ShotOutcome outcome = outcomeOf(recorded.shoot(kick));
+    if (level.solution[i].isBreak) continue;
+    const auto same = [&](Kick stray) {
+      LevelPlay again(setup);
+      playSolution(again, level, i);
+      return outcomeOf(again.shoot(stray)) == outcome;
+    };
+    const auto reach = [&](int step, int limit, auto change) {
+      int reached = 0;
+      while (reached + step <= limit) {
+        Kick stray = kick;
+        change(stray, reached + step);
+        if (!same(stray)) break;
+        reached += step;
+      }
+      return reached;
+    };
+    margins.push_back(
+        {.aimBelow = reach(kAimStep, kAimLimit, [](Kick& k, int by) { k.rotation -= by; }),
+         .aimAbove = reach(kAimStep, kAimLimit, [](Kick& k, int by) { k.rotation += by; }),
+         .powerBelow =
+             reach(1, std::min(kPowerLimit, kick.power - 1), [](Kick& k, int by) { k.power -= by; }),
+         // No cue strikes harder than full power, so a kick at full power cannot stray above it.
+         .powerAbove = kick.power == 100 ? kPowerLimit
+                                         : reach(1, std::min(kPowerLimit, 100 - kick.power),
+                                                 [](Kick& k, int by) { k.power += by; })});
+  }
+  return margins;
 }
 
 std::vector<std::string> levelFaults(const Season& season, int key, Scrutiny scrutiny) {

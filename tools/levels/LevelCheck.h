@@ -19,6 +19,10 @@ struct Tolerance {
 /// Generous in the first two seasons, where players learn.
 Tolerance toleranceOf(int season);
 
+/// The kicks that a player who means `kick` may play instead: every aim within the tolerance, a twentieth of
+/// a degree apart or finer, and every power within it.
+std::vector<Kick> straysOf(const Kick& kick, Tolerance tolerance);
+
 /// The balls that a shot potted and their pockets from 1, in the order they fell.
 using Pots = std::vector<std::pair<int, int>>;
 
@@ -45,6 +49,18 @@ std::vector<std::string> solutionFaults(const Level& level, int season, Scrutiny
 
 /// Every fault of the season's levels, each with its number: "level 17: ...".
 std::vector<std::string> levelFaults(const Season& season, int key, Scrutiny scrutiny = Scrutiny::Strays);
+
+/// How far a recorded kick may stray each way and still pot the same, up to a limit.
+struct Margin {
+  int aimBelow = 0;  // hundredths of a degree
+  int aimAbove = 0;
+  int powerBelow = 0;
+  int powerAbove = 0;
+};
+
+/// For each kick of the solution but a break, in order; a kick that does not do the same even unchanged has
+/// no margin at all. Aims are tried two hundredths apart up to two degrees.
+std::vector<Margin> marginsOf(const Level& level);
 
 /// Plays the first `shots` kicks of the solution; the play is left after them.
 void playSolution(LevelPlay& play, const Level& level, size_t shots);

@@ -1,6 +1,8 @@
 // kavo-levels: for level authors. Checks seasons, searches levels for a win with every star and draws a
 // season's layouts on one page.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -104,6 +106,47 @@ int solveSeason(const SolveRequest& request) {
   return failed == 0 ? 0 : 1;
 }
 
+/// The least margin of each level's kicks, and over the season the least and the median of those.
+int margins(const std::vector<std::string>& paths, int threads) {
+  for (const std::string& path : paths) {
+    const int key = seasonKey(path);
+    const Season season = readSeason(readFile(path));
+    std::vector<std::vector<Margin>> found(season.levels.size());
+    std::atomic<size_t> next = 0;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+      workers.emplace_back([&] {
+        for (size_t i = next++; i < season.levels.size(); i = next++) found[i] = marginsOf(season.levels[i]);
+      });
+    }
+    for (auto& worker : workers) worker.join();
+
+    std::vector<int> aims;
+    std::vector<int> powers;
+    for (size_t i = 0; i < season.levels.size(); ++i) {
+      int aim = 1 << 30;
+      int power = 1 << 30;
+      for (const Margin& margin : found[i]) {
+        aim = std::min({aim, margin.aimBelow, margin.aimAbove});
+        power = std::min({power, margin.powerBelow, margin.powerAbove});
+        aims.push_back(std::min(margin.aimBelow, margin.aimAbove));
+        powers.push_back(std::min(margin.powerBelow, margin.powerAbove));
+      }
+      if (found[i].empty()) continue;
+      std::printf("level %d: %zu kicks, the least margin %.2f degree and %d power\n",
+                  levelNumber(key, static_cast<int>(i)), found[i].size(), aim / 100.0, power);
+    }
+    std::ranges::sort(aims);
+    std::ranges::sort(powers);
+    if (aims.empty()) continue;
+    std::printf(
+        "season %d: %zu kicks; aim margin least %.2f, median %.2f degree; power margin least %d, median %d\n",
+        key, aims.size(), aims.front() / 100.0, aims[aims.size() / 2] / 100.0, powers.front(),
+        powers[powers.size() / 2]);
+  }
+  return 0;
+}
+
 int sheet(const std::string& path, const std::string& output) {
   const std::string svg = seasonSheet(readSeason(readFile(path)), seasonKey(path));
   if (output.ends_with(".svg")) {
@@ -148,7 +191,14 @@ int main(int argc, char** argv) try {
   sheetCommand->add_option("season", sheetPath, "A seasonN.json file")->required();
   sheetCommand->add_option("-o,--output", sheetOutput, "A .png or .svg file")->required();
 
+  std::vector<std::string> marginPaths;
+  int marginThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
+  CLI::App* marginsCommand = app.add_subcommand("margins", "Measures how far each recorded kick may stray");
+  marginsCommand->add_option("seasons", marginPaths, "seasonN.json files")->required();
+  marginsCommand->add_option("--threads", marginThreads)->capture_default_str();
+
   CLI11_PARSE(app, argc, argv);
+  if (*marginsCommand) return margins(marginPaths, marginThreads);
   if (*checkCommand) return check(checkPaths);
   if (*solveCommand) return solveSeason(request);
   return sheet(sheetPath, sheetOutput);

@@ -176,8 +176,13 @@ std::string cell(const Level& level, int number, int key, double left, double to
   for (size_t i = 0; i < level.solution.size(); ++i) {
     const RealVector from = play.board().positionOfBall(kCueBall);
     const double angle = level.solution[i].kick.rotation / 100.0 * std::numbers::pi / 180;
-    const double length = 0.12 + level.solution[i].kick.power / 100.0 * 0.5;
-    const RealVector to{from.x + std::sin(angle) * length, from.y + std::cos(angle) * length, 0};
+    // As long as the power, but never over the cushion.
+    double length = 0.12 + level.solution[i].kick.power / 100.0 * 0.5;
+    const double dx = std::sin(angle);
+    const double dy = std::cos(angle);
+    if (std::abs(dx) > 1e-9) length = std::min(length, ((dx > 0 ? kHalfWidth : -kHalfWidth) - from.x) / dx);
+    if (std::abs(dy) > 1e-9) length = std::min(length, ((dy > 0 ? kHalfLength : -kHalfLength) - from.y) / dy);
+    const RealVector to{from.x + dx * length, from.y + dy * length, 0};
     svg += format(
         R"(<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#fff" stroke-opacity=".75" stroke-width="1.5" stroke-dasharray="5 3"/>)",
         frame.px(from), frame.py(from), frame.px(to), frame.py(to));

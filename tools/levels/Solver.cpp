@@ -248,22 +248,7 @@ class Search {
       const ShotReport report = play.shoot(kick);
       const ShotOutcome outcome = outcomeOf(report);
       if (outcome != middleOutcomes[i]) return;
-      const Kick strays[] = {{.power = kick.power,
-                              .spinX = kick.spinX,
-                              .spinY = kick.spinY,
-                              .rotation = kick.rotation - tolerance_.aim},
-                             {.power = kick.power,
-                              .spinX = kick.spinX,
-                              .spinY = kick.spinY,
-                              .rotation = kick.rotation + tolerance_.aim},
-                             {.power = kick.power - tolerance_.power,
-                              .spinX = kick.spinX,
-                              .spinY = kick.spinY,
-                              .rotation = kick.rotation},
-                             {.power = std::min(100, kick.power + tolerance_.power),
-                              .spinX = kick.spinX,
-                              .spinY = kick.spinY,
-                              .rotation = kick.rotation}};
+      const std::vector<Kick> strays = straysOf(kick, tolerance_);
       for (const Kick& stray : strays) {
         LevelPlay again(from);
         if (outcomeOf(again.shoot(stray)) != outcome) return;
