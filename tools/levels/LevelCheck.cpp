@@ -164,8 +164,7 @@ Tolerance toleranceOf(int season) { return season <= 2 ? Tolerance{20, 2} : Tole
 std::vector<Kick> straysOf(const Kick& kick, Tolerance tolerance) {
   std::vector<Kick> strays;
   // The far ends first: they are the likeliest to differ.
-  const int aimStep = std::max(1, tolerance.aim / 4);
-  for (int by = tolerance.aim; by > 0; by -= aimStep) {
+  for (int by = tolerance.aim; by > 0; --by) {
     for (const int sign : {-1, 1}) {
       Kick stray = kick;
       stray.rotation += sign * by;

@@ -109,7 +109,12 @@ std::string levelText(const Level& level) {
   for (size_t i = 0; i < level.goals.size(); ++i) {
     const auto goal = ZrObject::fromJson(level.goals[i]);
     text += (i ? ", " : "") + std::string(R"({"ruleId": )") + std::to_string((*goal)["ruleId"].asInt());
-    if (goal->hasKey("params")) text += R"(, "params": )" + (*goal)["params"].toString();
+    if (goal->hasKey("params")) {
+      std::string params;
+      for (const auto& param : (*goal)["params"].elements())
+        params += (params.empty() ? "" : ", ") + param->toString();
+      text += R"(, "params": [)" + params + "]";
+    }
     text += "}";
   }
   text += "],\n      \"solution\": [";

@@ -197,7 +197,15 @@ int main(int argc, char** argv) try {
   marginsCommand->add_option("seasons", marginPaths, "seasonN.json files")->required();
   marginsCommand->add_option("--threads", marginThreads)->capture_default_str();
 
+  std::vector<std::string> formatPaths;
+  CLI::App* formatCommand = app.add_subcommand("format", "Rewrites seasons in the layout that solve writes");
+  formatCommand->add_option("seasons", formatPaths, "seasonN.json files")->required();
+
   CLI11_PARSE(app, argc, argv);
+  if (*formatCommand) {
+    for (const std::string& path : formatPaths) writeFile(path, writeSeason(readSeason(readFile(path))));
+    return 0;
+  }
   if (*marginsCommand) return margins(marginPaths, marginThreads);
   if (*checkCommand) return check(checkPaths);
   if (*solveCommand) return solveSeason(request);
