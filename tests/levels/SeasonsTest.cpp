@@ -109,8 +109,10 @@ TEST(LevelFaults, NameTheLevelAndTheReason) {
       {with([](Level& l) { l.solution.clear(); }), "level 2: it has no solution"},
       {with([](Level& l) { l.solution[0].kick.rotation = 27000; }), "level 2: kick 1 is a foul"},
       {with([](Level& l) { l.turns = 0; }), "level 2: it has no turns"},
-      {with([](Level& l) { l.solution[0].kick.spinY = 40; }),
+      {with([](Level& l) { l.solution[0].kick.elevation = 1500; }),
        "level 2: kick 1 uses spin or elevation, which the first season does not teach"},
+      {with([](Level& l) { l.solution[0].kick.spinY = 40; }),
+       "level 2: kick 1 has spin with a level cue, which puts none on the ball"},
   };
   for (const auto& c : cases)
     EXPECT_THAT(levelFaults(c.season, 1), testing::Contains(HasSubstr(c.fault))) << c.fault;

@@ -137,6 +137,10 @@ void goalFaults(const Level& level, std::vector<std::string>& faults) {
 void shotFaults(const Level& level, int season, std::vector<std::string>& faults) {
   for (size_t i = 0; i < level.solution.size(); ++i) {
     const Kick& kick = level.solution[i].kick;
+    if (kick.elevation == 0 && (kick.spinX != 100 || kick.spinY != 100)) {
+      faults.push_back("kick " + std::to_string(i + 1) +
+                       " has spin with a level cue, which puts none on the ball");
+    }
     if (season == 1 && (kick.spinX != 100 || kick.spinY != 100 || kick.elevation != 0)) {
       faults.push_back("kick " + std::to_string(i + 1) +
                        " uses spin or elevation, which the first season does not teach");

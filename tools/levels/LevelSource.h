@@ -13,6 +13,7 @@
 // a free game; the other games work it out from the table. A kick gives its aim in degrees (clockwise on
 // screen, 0 towards the rack), its power 1 to 100, and optionally "spin" [x, y] in hundredths of the radius
 // from the centre (y up: follow, down: draw), "elevation" in degrees and "break": true for an opening break.
+// A spin point acts only with the cue raised.
 #pragma once
 
 #include <stdexcept>

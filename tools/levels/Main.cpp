@@ -62,7 +62,8 @@ struct SolveRequest {
   int maxShots = 6;
   int branching = 4;
   bool force = false;
-  int slack = -1;  // turns beyond the solution's kicks; the level's own turns when negative
+  int slack = -1;      // turns beyond the solution's kicks; the level's own turns when negative
+  bool plain = false;  // no spin, as in the first season
 };
 
 int solveSeason(const SolveRequest& request) {
@@ -87,7 +88,7 @@ int solveSeason(const SolveRequest& request) {
                                      .seconds = request.seconds,
                                      .threads = request.threads,
                                      .branching = request.branching,
-                                     .spin = key > 1,
+                                     .spin = key > 1 && !request.plain,
                                      .log = [](const std::string& line) { std::cerr << line << '\n'; }});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "level " << levelNumber(key, static_cast<int>(i)) << ": ";
@@ -183,6 +184,8 @@ int main(int argc, char** argv) try {
   solveCommand->add_option("--branching", request.branching, "Positions tried after each kick")
       ->capture_default_str();
   solveCommand->add_flag("--force", request.force, "Search again where the recorded solution works");
+  solveCommand->add_flag("--plain", request.plain,
+                         "Strike the centre only: shows whether a level needs spin");
   solveCommand->add_option("--slack", request.slack, "Give a solved level this many turns beyond its kicks");
 
   std::string sheetPath;

@@ -150,8 +150,10 @@ class Search {
   /// Each position is looked at once over all the searches.
   const std::vector<Child>& expanded(const std::vector<Shot>& prefix) {
     std::vector<int> key;
-    for (const Shot& shot : prefix)
-      key.insert(key.end(), {shot.kick.power, shot.kick.spinX, shot.kick.spinY, shot.kick.rotation});
+    for (const Shot& shot : prefix) {
+      key.insert(key.end(), {shot.kick.power, shot.kick.spinX, shot.kick.spinY, shot.kick.elevation,
+                             shot.kick.rotation});
+    }
     auto found = seen_.find(key);
     if (found == seen_.end()) found = seen_.emplace(key, expand(prefix)).first;
     return found->second;
@@ -161,8 +163,20 @@ class Search {
   std::vector<Kick> sweep(const BallsType& balls) const {
     const RealVector cue = balls.ball[kCueBall].r;
     const int step = sweepStep();
-    std::vector<std::pair<int, int>> spins = {{100, 100}};
-    if (options_.spin) spins.insert(spins.end(), {{100, 160}, {100, 40}, {100, 15}, {150, 100}, {50, 100}});
+    // A level cue puts no spin on the ball, so each spin comes with the cue raised: follow, draw, and side.
+    struct Spin {
+      int x, y, elevation;
+    };
+    std::vector<Spin> spins = {{100, 100, 0}};
+    if (options_.spin) {
+      spins.insert(spins.end(), {{100, 170, 1500},
+                                 {100, 200, 3000},
+                                 {100, 30, 1500},
+                                 {100, 10, 3000},
+                                 {100, 0, 4500},
+                                 {160, 100, 1500},
+                                 {40, 100, 1500}});
+    }
     std::vector<Kick> kicks;
     for (int ball = 1; ball < balls.nr; ++ball) {
       if (!balls.ball[ball].in_game) continue;
@@ -172,9 +186,13 @@ class Search {
       const int half =
           static_cast<int>(std::asin(std::min(1.0, kDiameter / distance)) * 180 / std::numbers::pi * 100);
       for (const int power : kPowers) {
-        for (const auto& [x, y] : spins) {
+        for (const auto& [x, y, elevation] : spins) {
           for (int offset = -half; offset <= half; offset += step) {
-            kicks.push_back({.power = power, .spinX = x, .spinY = y, .rotation = centre + offset});
+            kicks.push_back({.power = power,
+                             .spinX = x,
+                             .spinY = y,
+                             .elevation = elevation,
+                             .rotation = centre + offset});
           }
         }
       }
@@ -220,7 +238,8 @@ class Search {
       size_t last = i;
       while (last + 1 < kicks.size() && kicks[last + 1].rotation == kicks[last].rotation + step &&
              kicks[last + 1].power == kicks[i].power && kicks[last + 1].spinX == kicks[i].spinX &&
-             kicks[last + 1].spinY == kicks[i].spinY && outcomes[last + 1] == outcomes[i]) {
+             kicks[last + 1].spinY == kicks[i].spinY && kicks[last + 1].elevation == kicks[i].elevation &&
+             outcomes[last + 1] == outcomes[i]) {
         ++last;
       }
       const bool clean =
