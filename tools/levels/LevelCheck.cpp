@@ -258,7 +258,7 @@ std::vector<std::string> solutionFaults(const Level& level, int season, Scrutiny
 }
 
 std::vector<Margin> marginsOf(const Level& level) {
-  constexpr int kAimStep = 2;
+  constexpr int kAimStep = 1;
   constexpr int kAimLimit = 200;
   constexpr int kPowerLimit = 20;
   const LevelSetup setup = level.setup();

@@ -58,8 +58,8 @@ struct Margin {
   int powerAbove = 0;
 };
 
-/// For each kick of the solution but a break, in order; a kick that does not do the same even unchanged has
-/// no margin at all. Aims are tried two hundredths apart up to two degrees.
+/// For each kick of the solution but a break, in order. Aims are tried to the hundredth of a degree, up to
+/// two.
 std::vector<Margin> marginsOf(const Level& level);
 
 /// Plays the first `shots` kicks of the solution; the play is left after them.

@@ -141,7 +141,7 @@ std::string goalMarks(const Frame& frame, const RuleModel& goal, double pixelsPe
   return svg;
 }
 
-std::string cell(const Level& level, int number, int key, double left, double top) {
+std::string cell(const Level& level, int number, double left, double top) {
   const Frame frame{left + 20, top + 28};
   const double bedWidth = 2 * kHalfLength * kScale;
   const double bedHeight = 2 * kHalfWidth * kScale;
@@ -200,7 +200,6 @@ std::string cell(const Level& level, int number, int key, double left, double to
                 frame.top + bedHeight + 32, escaped(level.idea).c_str());
   svg += format(R"(<text x="%.1f" y="%.1f" font-size="11" fill="#ffd84a">%s</text>)", left + 4,
                 frame.top + bedHeight + 47, escaped(labels).c_str());
-  (void)key;
   return svg;
 }
 
@@ -219,7 +218,7 @@ std::string seasonSheet(const Season& season, int key) {
   for (size_t i = 0; i < season.levels.size(); ++i) {
     const double left = kMargin + static_cast<double>(i % kColumns) * kCellWidth;
     const double top = kMargin + 30 + static_cast<double>(i / kColumns) * kCellHeight;
-    svg += cell(season.levels[i], levelNumber(key, static_cast<int>(i)), key, left, top + 14);
+    svg += cell(season.levels[i], levelNumber(key, static_cast<int>(i)), left, top + 14);
   }
   return svg + "</svg>\n";
 }
