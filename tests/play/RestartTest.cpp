@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "framework/ui/controls/Button.h"
 #include "screens/map/MapScreen.h"
+#include "screens/popups/ButtonLogin.h"
 #include "screens/splash/SplashScreen.h"
 #include "support/game/GameStage.h"
 
