@@ -377,6 +377,10 @@ TEST_F(RepliesTest, ALoginWhilePlayingLeavesTheSavedGameAlone) {
   ASSERT_TRUE(game.game().getGameDataCache());
   EXPECT_EQ(game.game().getUserInfo()->getUserId(), "42");
   EXPECT_THAT(screen->packets, ElementsAre(101));
+
+  // Gold paid since then is not undone when the cache becomes the saved game.
+  reply(R"({"ec":0,"type":113,"gold":12})");
+  EXPECT_EQ((*game.game().getGameDataCache())["user"]["gold"].asInt(), 12);
 }
 
 TEST_F(RepliesTest, NewMailIsAnnouncedOnceAndReplacesTheList) {
