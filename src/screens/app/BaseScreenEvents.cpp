@@ -247,8 +247,12 @@ void BaseScreen::update(float seconds) {
     const int cooldown = config.getCooldown();
     const bool refilled = elapsed >= cooldown;
     if (refilled) {
-      user.setHeart(user.getHeart() + 1);
-      user.setTimeUpdatedLast(static_cast<int64_t>(now));
+      // After a while without frames, in the background, each whole cooldown brings its heart, as at start.
+      const auto whole = static_cast<int64_t>(elapsed);
+      const int64_t earned = cooldown > 0 ? whole / cooldown : config.getMaxHeart();
+      const int64_t carried = cooldown > 0 ? whole % cooldown : 0;
+      user.setHeart(static_cast<int>(std::min<int64_t>(user.getHeart() + earned, config.getMaxHeart())));
+      user.setTimeUpdatedLast(static_cast<int64_t>(now) - carried);
     }
     if (map) map->onHeart(static_cast<int>(cooldown - elapsed), refilled);
     if (!game.shownTable() && game.getMapScreen()) {

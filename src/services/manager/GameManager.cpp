@@ -52,7 +52,7 @@ constexpr float kGameDataDelay = 0.2f;  // s
 constexpr int kGatePlatform = 2;
 constexpr int kGateProtocolVersion = 1;
 
-/// Whether the player has asked for the app's star reminder; most have not been asked yet.
+/// The review flag that the online configuration sets, kept from run to run.
 constexpr char kReviewKey[] = "review";
 
 GameManager* instance = nullptr;

@@ -63,8 +63,13 @@ Screen* as(BaseScreen& screen) {
 }
 
 void setGold(GameManager& game, const ZrObject& reply) {
-  game.getUserInfo()->setGold(reply.getInt64ByKey(kGold));
+  const int64_t gold = reply.getInt64ByKey(kGold);
+  game.getUserInfo()->setGold(gold);
   game.getUserInfo()->saveCache();
+  // A login made while playing becomes the saved game at the next splash screen: not with the gold of before.
+  if (ZrObject* cached = game.getGameDataCache()) {
+    if (ZrObject* user = cached->at(kUser); user && user->isMap()) user->add(gold, kGold);
+  }
 }
 
 /// A newer version of the game, with a link to it, is offered to the player.

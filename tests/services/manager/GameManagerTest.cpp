@@ -377,6 +377,10 @@ TEST_F(RepliesTest, ALoginWhilePlayingLeavesTheSavedGameAlone) {
   ASSERT_TRUE(game.game().getGameDataCache());
   EXPECT_EQ(game.game().getUserInfo()->getUserId(), "42");
   EXPECT_THAT(screen->packets, ElementsAre(101));
+
+  // Gold paid since then is not undone when the cache becomes the saved game.
+  reply(R"({"ec":0,"type":113,"gold":12})");
+  EXPECT_EQ((*game.game().getGameDataCache())["user"]["gold"].asInt(), 12);
 }
 
 TEST_F(RepliesTest, NewMailIsAnnouncedOnceAndReplacesTheList) {
@@ -423,15 +427,19 @@ TEST_F(RepliesTest, GoingToTheBackgroundTellsTheScreenAndStopsTheFrames) {
   EXPECT_FALSE(engine::Director::get().isAnimating());
 
   UserInfo& user = *game.game().getUserInfo();
-  game.game().getGameInfo()->setCooldown(60);
+  game.game().getGameInfo()->setCooldown(600);
   user.setHeart(1);
   user.setTimeUpdatedLast(now());
-  game.stage().run(3600);  // no frame runs, so no heart comes
+  game.stage().run(3900);  // no frame runs, so no heart comes
   EXPECT_EQ(user.getHeart(), 1);
 
   engine::Director::get().enterForeground();
   EXPECT_FALSE(screen->isBackgroundMode());
   EXPECT_TRUE(engine::Director::get().isAnimating());
+  // The hearts of the time away come all at once, and the next one's wait goes on.
+  game.stage().step();
+  EXPECT_EQ(user.getHeart(), 7);
+  EXPECT_EQ(user.getTimeUpdatedLast(), now() - 300);
 }
 
 }  // namespace
