@@ -17,10 +17,10 @@ namespace {
 
 class MapScreenTest : public ScreenFixture {
  protected:
-  /// Starts the game and opens the map with `seasons` copies of the first season.
-  MapScreen* openMap(int seasons = 1) {
+  /// Starts the game and opens the map with at least so many seasons, made up of copies of the first.
+  MapScreen* openMap(int atLeast = 1) {
     startGame();
-    for (int key = 2; key <= seasons; ++key) addSeason(key);
+    for (int key = seasons().getCountSeasion() + 1; key <= atLeast; ++key) addSeason(key);
     manager().gotoMapScreen();
     return waitFor<MapScreen>();
   }
@@ -57,10 +57,13 @@ TEST_F(MapScreenTest, APageForEachSeasonAndANarrowEnd) {
   MapScreen* map = openMap(3);
   ASSERT_TRUE(map);
   tarvo::GridView* grid = map->getGrid();
-  ASSERT_EQ(map->numberRowInGridView(grid), 4u);
+  const int count = seasons().getCountSeasion();
+  ASSERT_GE(count, 3);
+  ASSERT_EQ(map->numberRowInGridView(grid), static_cast<unsigned>(count + 1));
   std::vector<float> lengths;
   for (int row = 0; row < 4; ++row) lengths.push_back(map->heighOfRow(grid, row));
-  EXPECT_THAT(lengths, testing::ElementsAre(1280, 1454, 1454, 15));
+  EXPECT_THAT(lengths, testing::ElementsAre(1280, 1454, 1454, 1454));
+  EXPECT_EQ(map->heighOfRow(grid, count), 15);
 }
 
 TEST_F(MapScreenTest, TheHeartTimerCountsDownUntilTheHeartsAreFull) {
@@ -148,21 +151,26 @@ TEST_F(MapScreenTest, AWonLevelShowsItsGoalsFirst) {
 TEST_F(MapScreenTest, ADragPagesThroughTheSeasons) {
   MapScreen* map = openMap(3);
   ASSERT_TRUE(map);
+  const tarvo::GridView& grid = *map->getGrid();
   const engine::Size screen = engine::visibleSize();
-  EXPECT_TRUE(map->pageOfSeason(1));
-  EXPECT_FALSE(map->pageOfSeason(3));
+  const engine::Vec2 right{screen.width * 0.9f, screen.height / 2};
+  const engine::Vec2 left{screen.width * 0.1f, screen.height / 2};
+  EXPECT_EQ(grid.firstVisibleRow(), 0);
 
-  for (int pull = 0; pull < 3; ++pull) {
-    stage.drag({screen.width * 0.9f, screen.height / 2}, {screen.width * 0.1f, screen.height / 2});
+  stage.drag(right, left, 30);
+  stage.run(2);
+  const int reached = grid.firstVisibleRow();
+  EXPECT_GT(reached, 0);
+  ASSERT_TRUE(map->pageOfSeason(reached + 1));
+
+  // A drag that starts on a level button moves the list back, and does not open the level.
+  const LevelItem* level = map->pageOfSeason(reached + 1)->getLevelItem(0);
+  ASSERT_TRUE(level);
+  for (int pull = 0; pull < 4; ++pull) {
+    stage.drag(pull == 0 ? level->worldBox().center() : left, right, 30);
     stage.run(2);
   }
-  const MapItem* third = map->pageOfSeason(3);
-  ASSERT_TRUE(third);
-  EXPECT_LT(third->worldBox().origin.x, screen.width / 2);
-
-  // A drag that starts on a level button moves the list, and does not open the level.
-  stage.drag(button(*map, 31)->worldBox().center(), {screen.width, screen.height / 2});
-  stage.run(2);
+  EXPECT_EQ(grid.firstVisibleRow(), 0);
   EXPECT_EQ(shown<MapScreen>(), map);
 }
 
