@@ -118,6 +118,33 @@ TEST_F(MapScreenTest, TappingTheNextLevelPlaysItAndLockedLevelsStayShut) {
   EXPECT_EQ(manager().getLevelRecord(), level(1));
 }
 
+TEST_F(MapScreenTest, ALevelOpensWhenTheOneBeforeIsWonEvenInTheSeasonBefore) {
+  MapScreen* map = openMap(2);
+  const auto enabled = [&](int id) {
+    LevelItem* item = button(*map, id);
+    return item && item->getButton()->isEnabled();
+  };
+  EXPECT_TRUE(enabled(1));
+  EXPECT_FALSE(enabled(2));
+  win(1);
+  map = refresh();
+  EXPECT_TRUE(enabled(2));
+  EXPECT_FALSE(enabled(3));
+
+  // The first level of the second season waits for the last of the first, and for the season's stars.
+  for (int id = 1; id <= 14; ++id) win(id);
+  manager().getUserInfo()->setStar(1000);
+  map->moveToSeasion(2);
+  map = refresh();
+  EXPECT_FALSE(enabled(16));
+  win(15);
+  map = refresh();
+  EXPECT_TRUE(enabled(16));
+  manager().getUserInfo()->setStar(0);
+  map = refresh();
+  EXPECT_FALSE(enabled(16));
+}
+
 TEST_F(MapScreenTest, WithoutHeartsATapOnlySaysSo) {
   MapScreen* map = openMap();
   win(1);
