@@ -73,7 +73,12 @@ void OfflineScreen::setUpTutorial() {
   if (!overlay) return;
   overlay->setPosition(visible.center());
   tutorial_ = add(overlay, kTutorialZOrder);
+  registerTips();
+  tutorial_->setVisible(false);
+}
 
+void OfflineScreen::registerTips() {
+  const engine::Size visible = engine::visibleSize();
   const Vec2 table = getBoardView()->position();
   const std::pair<Tip, Vec2> places[] = {
       {kTipBallsToPot, {fScale(270), visible.height - fScale(105)}},
@@ -85,7 +90,6 @@ void OfflineScreen::setUpTutorial() {
   constexpr const char* kTexts[] = {"text_tutorial_ball_eat", "text_tutorial_star", "text_tutorial_turn",
                                     "text_tutorial_rollback", "text_tutorial_hole"};
   for (const auto& [tip, place] : places) tutorial_->addTutorial(tip, place, tarvo::translate(kTexts[tip]));
-  tutorial_->setVisible(false);
 }
 
 void OfflineScreen::createUserDefault() {
@@ -134,6 +138,7 @@ void OfflineScreen::applyData(int season, int levelId) {
 
   const bool tutorialOn = manager().isShowTut();
   if (tutorialOn) {
+    registerTips();  // in the language of the moment
     tutorial_->addTutorialNeedShow(kTipBallsToPot);
     tutorial_->addTutorialNeedShow(kTipPockets);
     tutorial_->reset();

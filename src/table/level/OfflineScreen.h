@@ -175,6 +175,7 @@ class OfflineScreen : public BaseBoard, public OfflineRuleDelegate, public GameR
   void handOverRestingTable();
   void enableShotButtons(bool enabled);
   void setUpTutorial();
+  void registerTips();
   void queueTip(int tip);
 
   // Offers
