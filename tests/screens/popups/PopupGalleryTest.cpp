@@ -5,9 +5,15 @@
 
 #include "PopupFixture.h"
 #include "engine/actions/Actions.h"
+#include "framework/ui/Fonts.h"
 #include "framework/ui/display/LocalizationLabel.h"
+#include "screens/popups/ConfirmPopup.h"
+#include "screens/popups/ExitgamePopup.h"
+#include "screens/popups/GameResultPopup.h"
 #include "screens/popups/NotifyPopup.h"
+#include "screens/popups/SettingPopup.h"
 #include "screens/popups/VideoPopup.h"
+#include "services/manager/GameManager.h"
 
 namespace kavo {
 namespace {
@@ -22,11 +28,23 @@ std::string longMessage() {
          tarvo::translate("text_rollback2");
 }
 
-/// A popup ready to show, and the node that all its texts must keep inside.
+/// A popup ready to show, the node that all its texts must keep inside, and how long its animations play.
 struct Shown {
   engine::Shared<tarvo::BasePopup> popup;
   std::function<engine::Node*()> box;
+  double settle = 0;
 };
+
+/// A level whose goals have the longest texts.
+engine::Shared<ObjectLevel> wordyLevel() {
+  const auto goals = engine::make<tarvo::ZrObject>(std::string_view(
+      R"([{"ruleId":8,"params":[0,"3 4 5 6"]},{"ruleId":6,"params":["0.1 0.4 80",0,80]},{"ruleId":14,"params":[3,6]}])"));
+  const auto stars = tarvo::ZrObject::list({1, 0, 1});
+  return ObjectLevel::create(15, 2, "8pool", "15", {}, stars.get(), nullptr, goals.get(), "", 12, nullptr);
+}
+
+/// The panel of the result popup, where its texts are.
+engine::Node* panelOf(GameResultPopup* popup) { return popup->getTitle()->parent(); }
 
 const std::vector<std::pair<std::string, std::function<Shown()>>>& gallery() {
   static const std::vector<std::pair<std::string, std::function<Shown()>>> popups{
@@ -68,6 +86,56 @@ const std::vector<std::pair<std::string, std::function<Shown()>>>& gallery() {
          popup->runTime();
          return Shown{popup, [popup] { return popup->getContent(); }};
        }},
+      {"confirm",
+       [] {
+         // The look that the game gives its plain message boxes.
+         tarvo::PopupManager::getInstanse()->configPopup("popup_bg.png", "toast_bg.png",
+                                                         tarvo::font::kRegular, tarvo::fScale(30),
+                                                         tarvo::fScales(800, 525));
+         auto popup = ConfirmPopup::create(longMessage());
+         popup->showButton("button_acccept", "button_cancel");
+         return Shown{popup, [popup] { return popup->getContent(); }};
+       }},
+      {"result-info",
+       [] {
+         auto popup = GameResultPopup::create();
+         popup->showInfo(wordyLevel().get());
+         popup->animationShowInfo();
+         return Shown{popup, [popup] { return panelOf(popup.get()); }, 1.5};
+       }},
+      {"result-win",
+       [] {
+         manager().selectLevel(1, 3);
+         auto popup = GameResultPopup::create();
+         popup->applyData(true);
+         const int stars[] = {1, 1, 0};
+         popup->animationWin(stars);
+         return Shown{popup, [popup] { return panelOf(popup.get()); }, 3.5};
+       }},
+      {"result-lose",
+       [] {
+         manager().selectLevel(1, 2);
+         auto popup = GameResultPopup::create();
+         popup->applyData(false);
+         const int stars[] = {0, 0, 0};
+         popup->animationWin(stars);
+         return Shown{popup, [popup] { return panelOf(popup.get()); }, 3};
+       }},
+      {"settings",
+       [] {
+         manager().getUserInfo()->setUserId("100000872345");
+         manager().getSetting()->set("vibrate", 0);
+         const bool english = tarvo::Language::getInstance()->getLanguage() == "en";
+         manager().getSetting()->set("language", english ? GameManager::kEnglish : GameManager::kVietnamese);
+         auto popup = SettingPopup::create();
+         popup->applyData();
+         return Shown{popup, [popup] { return popup->getContent(); }};
+       }},
+      {"exit",
+       [] {
+         auto popup = ExitgamePopup::create();
+         return Shown{popup, [popup] { return popup->getContent(); }};
+       }},
   };
   return popups;
 }
@@ -97,6 +165,13 @@ engine::Rect inkOf(const engine::Label* label) {
   return {{box.left() + left, box.center().y - ink.height / 2}, ink};
 }
 
+engine::Rect boxOf(const engine::Node* text, engine::Node* popupBox) {
+  for (const engine::Node* node = text->parent(); node && node != popupBox; node = node->parent()) {
+    if (dynamic_cast<const tarvo::Button*>(node)) return node->worldBox();
+  }
+  return popupBox->worldBox();
+}
+
 class PopupGalleryTest : public PopupFixture, public testing::WithParamInterface<Screen> {
  protected:
   PopupGalleryTest() : PopupFixture(GetParam().pixels) {
@@ -111,11 +186,13 @@ TEST_P(PopupGalleryTest, TextsStayInsideTheirBoxesAndApart) {
     SCOPED_TRACE(name);
     const Shown shown = make();
     open(shown.popup.get());
-    const engine::Rect box = shown.box()->worldBox();
+    stage.run(shown.settle);
     const auto texts = shownTexts(shown.popup.get());
     ASSERT_FALSE(texts.empty());
     for (size_t i = 0; i < texts.size(); ++i) {
       const engine::Rect ink = inkOf(texts[i]);
+      // A button's caption keeps to the button, which may stand out of the box.
+      const engine::Rect box = boxOf(texts[i], shown.box());
       EXPECT_TRUE(box.contains(ink.origin) && box.contains({ink.right(), ink.top()}))
           << '"' << texts[i]->string() << "\" leaves its box";
       for (size_t j = i + 1; j < texts.size(); ++j) {
