@@ -3,12 +3,27 @@
 #include "PopupFixture.h"
 #include "screens/popups/FriendInviteCell.h"
 #include "services/manager/GameManager.h"
+#include "services/records/ManagerSeasion.h"
 
 namespace kavo {
 namespace {
 
 class GameResultPopupTest : public PopupFixture {
  protected:
+  GameResultPopupTest() { addSeason(); }
+  ~GameResultPopupTest() override { ManagerSeasion::getInstance()->clearSeasion(); }
+
+  /// Season 1 with the eight-ball levels 2 and 3, three goals each, for the manager to select.
+  static void addSeason() {
+    const auto season = Seasion::create(1);
+    season->setData(tarvo::ZrObject::fromJson(R"({"unlock":0,"version":1,"levelFrom":1,"levelTo":15,"levels":[
+        {"id":2,"seasonId":1,"gameId":"8pool","display":"2","star":[0,0,0],"turn":8,
+         "stars":"[{\"ruleId\":12},{\"ruleId\":5},{\"ruleId\":11}]"},
+        {"id":3,"seasonId":1,"gameId":"8pool","display":"3","star":[0,0,0],"turn":8,
+         "stars":"[{\"ruleId\":12},{\"ruleId\":2,\"params\":[0,3]},{\"ruleId\":11}]"}]})"));
+    season->loadLevels();
+    ManagerSeasion::getInstance()->addSeasion(1, season);
+  }
   /// An eight-ball level with these goals, as the level data gives them, and these stars already won.
   static engine::Shared<ObjectLevel> level(int id, std::string_view goals, const tarvo::ZrObject* stars) {
     const auto text = engine::make<tarvo::ZrObject>(goals);
