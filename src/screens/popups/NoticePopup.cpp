@@ -202,7 +202,12 @@ void NoticePopup::reload() {
 }
 
 void NoticePopup::sortNotify(std::vector<engine::Shared<ObjectNotify>>& list) {
-  std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return a->getId() > b->getId(); });
+  std::ranges::stable_sort(list, compareNotifyById);
+}
+
+bool NoticePopup::compareNotifyById(const engine::Shared<ObjectNotify>& a,
+                                    const engine::Shared<ObjectNotify>& b) {
+  return a->getId() > b->getId();
 }
 
 int NoticePopup::getCount() {

@@ -111,6 +111,8 @@ class NoticePopup : public tarvo::ScalePopup,
   void reload();
   /// Newest first.
   static void sortNotify(std::vector<engine::Shared<ObjectNotify>>& list);
+  /// Whether `a` comes before `b`: the higher id first.
+  static bool compareNotifyById(const engine::Shared<ObjectNotify>& a, const engine::Shared<ObjectNotify>& b);
   /// The notices, less a reward that has nothing left to claim; the delegates hear it too.
   int getCount();
   /// A delegate is kept only when it is a reference-counted object.
