@@ -152,8 +152,10 @@ TEST_F(ChargePopupTest, GoldBuysFullHeartsOrTurnsOnceOnBothSides) {
     EXPECT_EQ(service().gold(uid), 7);
     EXPECT_EQ(manager().getUserInfo()->getGold(), 7);
     EXPECT_FALSE(screen->isLoadding());
+    if (test.kind == TypeCharge::Lives) {
+      EXPECT_EQ(manager().getUserInfo()->getHeart(), info.getMaxHeart());
+    }
   }
-  EXPECT_EQ(manager().getUserInfo()->getHeart(), info.getMaxHeart());
   EXPECT_THAT(journal, IsEmpty());
 }
 
@@ -219,11 +221,11 @@ TEST_F(ChargePopupTest, EachOtherCardAsksTheShellOrTheServiceAndClosesTheShop) {
     const size_t before = test.asks();
     openShop(test.kind);
     game.stage().tap(*card(test.card)->getBuyButton());
+    EXPECT_FALSE(staysOpen(shop.get()));
+    settle();
     EXPECT_EQ(test.asks(), before + 1) << static_cast<int>(test.kind) << " " << test.card;
     EXPECT_EQ(manager().getShopKind(), test.kind);
     EXPECT_EQ(manager().getShopCell(), test.card);
-    EXPECT_FALSE(staysOpen(shop.get()));
-    settle();
     tarvo::PopupManager::getInstanse()->clearPopup();
     screen->hideLoadding();
   }

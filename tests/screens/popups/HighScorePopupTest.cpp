@@ -106,7 +106,7 @@ TEST_F(HighScorePopupTest, TheRowsKeepTheirRecordsWhenTheReplyIsGone) {
   open(board);
   const std::vector<HightScoreCell*> rows = rowsInView(*board);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows.front()->getNameLabel()->string().substr(0, 6), "Nguyễn");
+  EXPECT_THAT(rows.front()->getNameLabel()->string(), testing::StartsWith("Nguyễn"));
   EXPECT_EQ(board->getOwnRow()->getRecord()->getStringByKey("uid"), "u9");
 }
 

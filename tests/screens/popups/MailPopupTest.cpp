@@ -74,8 +74,8 @@ TEST_F(MailPopupTest, EachKindOfMailShowsItsAnswerAndTheSender) {
 }
 
 TEST_F(MailPopupTest, AnsweringAMailSendsItsRequestAndTakesItOffTheList) {
+  manager().getUserInfo()->setHeart(3);
   openInbox();
-  const int hearts = manager().getUserInfo()->getHeart();
 
   game.stage().tap(*rowOf(Mail::Beaten)->getButton());
   EXPECT_FALSE(screen->isLoadding());
@@ -87,7 +87,7 @@ TEST_F(MailPopupTest, AnsweringAMailSendsItsRequestAndTakesItOffTheList) {
   EXPECT_TRUE(screen->isLoadding());
   settle();
   EXPECT_FALSE(screen->isLoadding());
-  EXPECT_EQ(manager().getUserInfo()->getHeart(), hearts + 1);
+  EXPECT_EQ(manager().getUserInfo()->getHeart(), 4);
 
   press(rowOf(Mail::HeartAsked)->getButton());
   EXPECT_THAT(service().mail(senders[static_cast<int>(Mail::HeartAsked)]), ElementsAre(Mail::HeartSent));

@@ -24,6 +24,10 @@ class ShopFixture : public testing::Test {
  protected:
   explicit ShopFixture(engine::Size pixels = {1280, 768}) : game({.online = true, .pixels = pixels}) {
     EXPECT_TRUE(game.start());
+    // The splash logs the device in.
+    EXPECT_TRUE(
+        game.stage().runUntil([this] { return !game.game().getUserInfo()->getUserId().empty(); }, 30));
+    EXPECT_TRUE(game.settle());
     screen = support::ProbeScreen::show();
     game.setNetwork(true);
     uid = game.game().getUserInfo()->getUserId();
