@@ -1,5 +1,7 @@
 #include "screens/popups/ChargePopup.h"
 
+#include <cctype>
+
 #include "framework/core/Format.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
@@ -33,7 +35,7 @@ constexpr float kPriceWidth = 170;
 constexpr float kPriceRoomWithAmount = 40;  // from the price's top to above the amount
 constexpr float kPriceRoom = 105;           // to above the button, when no amount is shown
 constexpr float kAmountY = 157;
-constexpr float kAmountWidth = 160;
+constexpr float kAmountWidth = 150;
 /// The gold icon and the gap before it, beside the amount.
 constexpr float kIconRoom = 54;
 constexpr float kIconFromEnd = 25;
@@ -72,6 +74,16 @@ std::function<std::string()> receive(std::string amount) {
 std::function<std::string()> inviteCaption(int invited, int needed) {
   return [invited, needed] {
     return translate(text::kTextInviteFriend) + tarvo::formatText("(%d/%d)", invited, needed);
+  };
+}
+
+/// "15 gold": hearts and turns are paid in gold, not in the store's money.
+std::function<std::string()> goldPrice(int price) {
+  return [price] {
+    std::string gold = translate(text::kTextVang);
+    if (!gold.empty() && static_cast<unsigned char>(gold[0]) < 0x80)
+      gold[0] = static_cast<char>(std::tolower(gold[0]));
+    return std::to_string(price) + " " + gold;
   };
 }
 
@@ -156,8 +168,7 @@ void ChargeCell::applyData(engine::Shared<ChargeObject> pack) {
     switch (typeCell_) {
       case TypePayment::Buy:
         productIcon_->setPicture("icon_heartFull.png");
-        showComposed(priceLabel_.get(), priceStyle(), priceBox,
-                     [price = info->getHeartPrice()] { return tarvo::formatText("%d usd", price); });
+        showComposed(priceLabel_.get(), priceStyle(), priceBox, goldPrice(info->getHeartPrice()));
         showKey(amountLabel_.get(), amountStyle(), amountBox, text::kTextGetFullLife);
         amountLabel_->setPosition({w / 2, fScale(kAmountY)});
         showKey(buttonLabel_.get(), captionStyle(), captionBox, text::kTextBuy);
@@ -185,8 +196,7 @@ void ChargeCell::applyData(engine::Shared<ChargeObject> pack) {
     switch (typeCell_) {
       case TypePayment::Buy:
         productIcon_->setPicture("icon_tune1.png");
-        showComposed(priceLabel_.get(), priceStyle(), priceBox,
-                     [price = info->getTurnPrice()] { return tarvo::formatText("%d usd", price); });
+        showComposed(priceLabel_.get(), priceStyle(), priceBox, goldPrice(info->getTurnPrice()));
         showComposed(amountLabel_.get(), amountStyle(), amountBox,
                      receive(std::to_string(info->getturnNumberOfBuy())));
         showKey(buttonLabel_.get(), captionStyle(), captionBox, text::kTextBuy);

@@ -9,6 +9,7 @@
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
 #include "framework/ui/display/LocalizationLabel.h"
+#include "framework/ui/scroll/BaseScrollView.h"
 #include "screens/popups/ChargePopup.h"
 #include "screens/popups/HighScorePopup.h"
 #include "screens/popups/MailPopup.h"
@@ -49,10 +50,25 @@ engine::Shared<ZrObject> packList(int count) {
   return list;
 }
 
+/// Whether a list's window cuts the node: a row that a scroll leaves at the edge of its list, as it should.
+bool isCutByList(const engine::Node* node) {
+  for (const engine::Node* up = node->parent(); up; up = up->parent()) {
+    if (const auto* list = dynamic_cast<const tarvo::BaseScrollView*>(up);
+        list && list->getClippingToBounds()) {
+      const engine::Rect window = list->getViewRect();
+      const engine::Rect box = node->worldBox();
+      return !window.contains(box.origin) || !window.contains({box.right(), box.top()});
+    }
+  }
+  return false;
+}
+
+/// The texts in view.
 std::vector<engine::Label*> shownTexts(engine::Node* node) {
   std::vector<engine::Label*> texts;
   if (!node->isVisible()) return texts;
-  if (auto* label = dynamic_cast<engine::Label*>(node); label && !label->string().empty())
+  if (auto* label = dynamic_cast<engine::Label*>(node);
+      label && !label->string().empty() && !isCutByList(label))
     texts.push_back(label);
   for (const auto& child : node->children()) {
     for (engine::Label* text : shownTexts(child.get())) texts.push_back(text);
