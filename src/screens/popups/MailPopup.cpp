@@ -23,7 +23,7 @@ using tarvo::fScale;
 
 // Layout units.
 constexpr float kOffScreen = 460;  // how far right of the screen the panel waits
-constexpr float kMargin = 12;
+constexpr float kTopMargin = 12;
 constexpr engine::Size kBannerSize{540, 480};
 constexpr float kBannerFromPanel = 450;  // the banner is centred in the room left of the panel
 constexpr float kInviteY = 64;
@@ -172,8 +172,8 @@ bool MailPopup::init() {
 
 engine::Vec2 MailPopup::shownPlace() const {
   const engine::Size screen = engine::visibleSize();
-  // As far from the right edge as from the top, so that the panel's frame shows whole.
-  return {screen.width - fScale(kMargin), screen.height - fScale(kMargin)};
+  // A drawer: it lies against the screen's right edge, its frame open on that side.
+  return {screen.width, screen.height - fScale(kTopMargin)};
 }
 
 engine::Vec2 MailPopup::hiddenPlace() const { return shownPlace() + engine::Vec2{fScale(kOffScreen), 0}; }
