@@ -232,7 +232,7 @@ void ChargeCell::applyData(engine::Shared<ChargeObject> pack) {
                  [money = pack_ ? pack_->getMoney() : ""] { return tarvo::formatText("%s usd", money); });
     showComposed(amountLabel_.get(), amountStyle(), amountBox, receive(pack_ ? pack_->getGold() : ""));
     showKey(buttonLabel_.get(), captionStyle(), captionBox, text::kTextBuy);
-    enabled = network && pack_;
+    enabled = network && !productId_.empty();
   }
   buyButton_->enable(enabled);
   if (goldIcon_->isVisible()) centreAmount();
@@ -367,7 +367,8 @@ void ChargePopup::setListPayment(const tarvo::ZrObject* list) {
   packages_.clear();
   if (list->isVector()) {
     for (const auto& entry : list->elements()) {
-      if (!entry) continue;
+      // What is not a pack's record is no pack.
+      if (!entry || !entry->isMap()) continue;
       if (auto pack = ChargeObject::create(entry->getStringByKey("package"), entry->getStringByKey("money"),
                                            entry->getStringByKey(tarvo::key::kGold), 0)) {
         packages_.push_back(std::move(pack));

@@ -77,6 +77,12 @@ TEST_F(ChargePopupTest, APackWithoutAPriceShowsAnEmptyOneAndKeepsItsOwnPackAfter
   shop->setListPayment(nullptr);  // changes nothing
   EXPECT_EQ(shop->getPackages().size(), 1u);
   list = nullptr;
+  // Malformed lists give no pack, or only their packs.
+  for (const auto& [json, count] :
+       {std::pair{R"({"list": 1})", 0}, {R"([1, "x", null, {"package": "p"}])", 1}}) {
+    shop->setListPayment(tarvo::ZrObject::fromJson(json).get());
+    EXPECT_EQ(shop->getPackages().size(), static_cast<size_t>(count)) << json;
+  }
   shop->setListPayment(packs(2).get());
   // Until the next drawing the card still shows its old pack, which it keeps.
   ASSERT_NE(cell->getPack(), nullptr);
