@@ -135,6 +135,13 @@ TEST_F(MailPopupTest, TheInboxSlidesInFromTheRightAndATouchBesideItClosesIt) {
   EXPECT_NEAR(inbox->getContent()->worldBox().right(), screenSize.width, 1);
   EXPECT_GE(inbox->getContent()->worldBox().bottom(), 0);
   EXPECT_TRUE(inbox->getBanner()->isVisible());
+  // The house banner leads to the store page, and the invite button to the shell's invitation.
+  game.stage().tap(*inbox->getBanner());
+  game.stage().tap(*inbox->getInviteButton());
+  EXPECT_EQ(shellCalls(NativeAction::OpenUrl), 1u);
+  EXPECT_EQ(shellCalls(NativeAction::InviteFriends), 1u);
+  EXPECT_EQ(manager().getShopKind(), TypeCharge::Cash);
+  EXPECT_TRUE(inbox->isShowing());
   inbox->hideDefaultAds();
   EXPECT_FALSE(inbox->getBanner()->isVisible());
   game.stage().tap({5, 5});
