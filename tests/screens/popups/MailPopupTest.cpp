@@ -136,6 +136,7 @@ TEST_F(MailPopupTest, TheInboxSlidesInFromTheRightAndATouchBesideItClosesIt) {
   EXPECT_GE(inbox->getContent()->worldBox().bottom(), 0);
   EXPECT_TRUE(inbox->getBanner()->isVisible());
   // The house banner leads to the store page, and the invite button to the shell's invitation.
+  manager().setShopKind(TypeCharge::Lives);
   game.stage().tap(*inbox->getBanner());
   game.stage().tap(*inbox->getInviteButton());
   EXPECT_EQ(shellCalls(NativeAction::OpenUrl), 1u);
