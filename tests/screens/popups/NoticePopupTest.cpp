@@ -19,7 +19,8 @@ class NoticePopupTest : public ShopFixture {
                                              engine::Shared<ZrObject> data = nullptr) {
     auto made = ObjectNotify::create(ZrObject::map({{"title", title}, {"msg", "Nội dung " + title}}));
     made->setIsReward(reward);
-    if (data) made->setData(data.get());
+    // A reward notice carries its rewards, or nothing.
+    if (reward) made->setData(data.get());
     return made;
   }
   static engine::Shared<ZrObject> rewards(int levelReceived, int frequencyGold, int vipReceived) {
