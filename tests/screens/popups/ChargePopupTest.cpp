@@ -179,6 +179,22 @@ TEST_F(ChargePopupTest, TooLittleGoldOffersTheGoldShopAndBuysNothing) {
   EXPECT_EQ(service().gold(uid), price - 1);
 }
 
+TEST_F(ChargePopupTest, APurchaseAcrossAnExpiredTokenIsMadeOnce) {
+  const int price = manager().getGameInfo()->getHeartPrice();
+  setGold(price * 2);
+  manager().getUserInfo()->setHeart(0);
+  openShop(TypeCharge::Lives);
+  press(card(0)->getBuyButton());
+  ASSERT_NE(onTop<NotifyPopup>(), nullptr);
+  service().expireTokens();
+  press(onTop<NotifyPopup>()->getLeftButton());
+  settle();
+  EXPECT_EQ(service().gold(uid), price);
+  EXPECT_EQ(manager().getUserInfo()->getGold(), price);
+  EXPECT_EQ(manager().getUserInfo()->getHeart(), manager().getGameInfo()->getMaxHeart());
+  EXPECT_FALSE(screen->isLoadding());
+}
+
 TEST_F(ChargePopupTest, APurchaseThatFailsLeavesTheGoldAndGivesThePlayerBackControl) {
   const int price = manager().getGameInfo()->getTurnPrice();
   const std::function<void()> faults[] = {
