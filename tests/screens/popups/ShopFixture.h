@@ -25,8 +25,8 @@ class ShopFixture : public testing::Test {
   explicit ShopFixture(engine::Size pixels = {1280, 768}) : game({.online = true, .pixels = pixels}) {
     EXPECT_TRUE(game.start());
     // The splash logs the device in.
-    EXPECT_TRUE(
-        game.stage().runUntil([this] { return !game.game().getUserInfo()->getUserId().empty(); }, 30));
+    EXPECT_TRUE(game.stage().runUntil(
+        [this] { return game.settle() && !game.game().getUserInfo()->getUserId().empty(); }, 30));
     EXPECT_TRUE(game.settle());
     screen = support::ProbeScreen::show();
     game.setNetwork(true);
