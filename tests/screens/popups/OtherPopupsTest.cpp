@@ -3,6 +3,7 @@
 #include "framework/ui/Factories.h"
 #include "screens/GameArtFixture.h"
 #include "screens/popups/AlertAccountPopup.h"
+#include "screens/popups/ConfirmPopup.h"
 #include "screens/popups/FSPopup.h"
 #include "screens/popups/SplitBall.h"
 #include "services/records/GameContext.h"
@@ -62,6 +63,34 @@ class OtherPopupsTest : public GameArtFixture {
     }
   }
 };
+
+TEST_F(OtherPopupsTest, AConfirmationRunsTheChosenActionThenCloses) {
+  const auto popup = ConfirmPopup::create("text_content_update");
+  watchClosing(*popup);
+  popup->showButton("text_update", "button_cancel",
+                    [this](tarvo::ViewControl*, tarvo::TouchType) { note("update")(); });
+  for (tarvo::Button* button : {popup->getOkButton(), popup->getCancelButton()}) {
+    popup->showPopup();
+    stage.run(0.3);
+    stage.tap(*button);
+    stage.run(0.3);
+  }
+  // The cancel button had no action of its own.
+  EXPECT_THAT(news(), ElementsAre("update", "closing", "closed", "closing", "closed"));
+}
+
+TEST_F(OtherPopupsTest, AConfirmationWithoutACancelTextHasOneButtonInTheMiddle) {
+  const auto popup = ConfirmPopup::create("text_content_update");
+  popup->showButton("text_ok", "");
+  EXPECT_FALSE(popup->getCancelButton()->parent());
+  EXPECT_EQ(popup->getOkButton()->position().x, popup->getContent()->width() / 2);
+}
+
+TEST_F(OtherPopupsTest, AConfirmationInBothLanguages) {
+  const auto popup = ConfirmPopup::create("text_content_update");
+  popup->showButton("text_update", "button_cancel");
+  shootInBothLanguages(*popup, "confirm", [&] { popup->showPopup(); });
+}
 
 TEST_F(OtherPopupsTest, TheFullScreenPopupSlidesUpAndDownInAFewFrames) {
   const auto popup = FSPopup::create();
