@@ -21,11 +21,11 @@ void ChatTextDatasource::loadData(const std::string& file) {
   buffer.setBufferFile(file);
   if (buffer.isEndOfBuffer()) return;
 
-  std::vector<std::string> languages(std::max(buffer.readInt(), 0));
-  for (std::string& code : languages) {
-    code = buffer.readString();
-    if (buffer.hasOverrun()) return;
-  }
+  // A damaged count runs into the end of the file rather than into memory.
+  const int count = buffer.readInt();
+  std::vector<std::string> languages;
+  for (int i = 0; i < count && !buffer.hasOverrun(); ++i) languages.push_back(buffer.readString());
+  if (buffer.hasOverrun()) return;
   while (!buffer.isEndOfBuffer()) {
     const int id = buffer.readInt();
     std::vector<std::string> phrase;

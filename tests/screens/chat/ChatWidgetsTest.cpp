@@ -109,7 +109,9 @@ TEST_F(ChatWidgetsTest, AFileCutShortKeepsTheWholePhrasesOnly) {
   phrases->loadData(phraseFile({{1, "one"}, {2, "two"}}, 2));
   EXPECT_THAT(phrases->getIds(), ElementsAre(1));
 
-  for (const char* bytes : {"", "\x83"}) {  // nothing, and a count of languages and no more
+  // Nothing; a count of languages and no more; a count far beyond the file.
+  for (const std::string& bytes :
+       {std::string(), Z::encodeInt(3), Z::encodeInt(1 << 30) + Z::encodeString("en")}) {
     ASSERT_TRUE(engine::files::writeAtomically(stage.writableDirectory() / "phrases", bytes));
     phrases->loadData(stage.writableDirectory() / "phrases");
     EXPECT_THAT(phrases->getIds(), testing::IsEmpty());
