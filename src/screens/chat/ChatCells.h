@@ -11,8 +11,7 @@
 
 namespace kavo {
 
-/// The base of the grid cells. It adds nothing to a layer: cells that share it can be told apart from
-/// the other nodes of a list.
+/// The base of the two grid cells; a layer with no behaviour of its own.
 class EffectColor : public engine::Layer {};
 
 /// A phrase on its plate. The text is shown as it is: phrases come translated.

@@ -121,11 +121,11 @@ TEST_F(OtherPopupsTest, TheFullScreenPopupSlidesUpAndDownInAFewFrames) {
 
 TEST_F(OtherPopupsTest, TheFullScreenPopupTakesANewPanelAndCloseButton) {
   const auto popup = FSPopup::create();
-  const engine::Node* first = popup->getBackground();
+  const Shared<engine::Node> first = popup->getBackground();
   ASSERT_TRUE(first);
   const auto panel = tarvo::addSprite(nullptr, "home_bg.jpg", kMiddle);
   popup->setBackground(panel);
-  EXPECT_FALSE(first->parent() == popup->getContent());
+  EXPECT_FALSE(first->parent());
   EXPECT_EQ(panel->parent(), popup.get());
   EXPECT_EQ(panel->zOrder(), -1);
   popup->setBackground(tarvo::addSprite(nullptr, "bg_loop.png", kMiddle));
