@@ -48,6 +48,8 @@ class BaseScreen : public tarvo::BaseController {
   void hideLoadding();
   /// Whether the overlay is up and not on its way out.
   bool isLoadding() const;
+  /// Null until the first `showLoadding`.
+  Loadding* getLoadding() const { return loadding_.get(); }
   virtual void onLoadingTimeOut();
 
   // Messages. A text is a language key or is shown as it is.

@@ -19,6 +19,8 @@ class Avatar : public tarvo::ImageView {
   void showPicture(const std::string& picture);
   float getWidth() const { return width_; }
 
+  void setSpriteFrame(engine::Shared<engine::SpriteFrame> frame) override;
+
  private:
   float width_ = 0;  // points
 };

@@ -2,7 +2,6 @@
 // player has reached, and the avatar of the player or of a friend who is there. A tap plays the level.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,6 @@ class Avatar;
 
 class LevelItem : public engine::Node {
  public:
-  /// (season, level); called instead of opening the level when set.
-  using TapCallback = std::function<void(int, int)>;
-
   /// `index` is the level's place on its season, 1 to 15.
   static engine::Shared<LevelItem> create(int index);
   bool initWithIndex(int index);
@@ -43,7 +39,6 @@ class LevelItem : public engine::Node {
   void setLevel(int level) { level_ = level; }
   int getSeasion() const { return season_; }
   ObjectLevel* getLevelRecord() const { return record_.get(); }
-  void setFunc(TapCallback callback) { onTap_ = std::move(callback); }
 
   tarvo::Button* getButton() const { return button_.get(); }
   bool isFocused() const;
@@ -52,7 +47,7 @@ class LevelItem : public engine::Node {
  private:
   void onClick();
   void showAvatars();
-  void playLevel(ObjectLevel* level);
+  bool isReachable() const;
   void showLevelInfo(ObjectLevel* level);
 
   engine::Shared<tarvo::Button> button_;
@@ -69,7 +64,6 @@ class LevelItem : public engine::Node {
   int index_ = 0;
   int level_ = 0;
   int season_ = 0;
-  TapCallback onTap_;
 };
 
 }  // namespace kavo

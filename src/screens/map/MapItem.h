@@ -10,7 +10,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "framework/ui/controls/Button.h"
 #include "framework/ui/display/LocalizationLabel.h"
 
 namespace kavo {
@@ -60,7 +59,6 @@ class MapItem : public engine::Node {
   void buildBall();
   void createTextSeasion(int season);
   void applyAvatar();
-  void onVideo();
 
   std::vector<engine::Shared<LevelItem>> levels_;  // index = place on the season - 1
   engine::Shared<engine::Sprite> leftTable_;
@@ -71,13 +69,11 @@ class MapItem : public engine::Node {
   engine::Shared<engine::Node> title_;
   engine::Shared<engine::Node> tableHolder_;
   engine::Shared<engine::Node> levelArea_;
-  engine::Shared<tarvo::Button> video_;
   engine::Shared<tarvo::LocalizationLabel> starCount_;
   engine::Shared<engine::SkeletonAnimation> ball_;
   engine::Shared<Avatar> avatar_;
   engine::Shared<engine::Sprite> avatarFrame_;
   std::function<void()> onMoveEnd_;
-  std::string tablePicture_;
   int seasonId_ = 0;
 };
 
