@@ -44,7 +44,7 @@ void BoardModel::move(RealVector velocity, RealVector spin) {
 }
 
 bool BoardModel::update(double dt) {
-  lastBalls_ = balls_;
+  if (checkFlag_) lastBalls_ = balls_;  // only the stuck test looks back
   if (world_.proceed_dt(balls_, tableInfo_->getBorders(), dt) == 0) return false;
   if (!checkFlag_ || !checkBallState()) return true;
   forceEndTurn();

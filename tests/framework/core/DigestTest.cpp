@@ -39,6 +39,55 @@ TEST(DigestTest, MatchesKnownDigestsOfRunsOfA) {
   }
 }
 
+TEST(DigestTest, MatchesThePublishedVectors) {
+  const std::pair<const char*, const char*> md5s[] = {
+      // RFC 1321
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"a", "0cc175b9c0f1b6a831c399e269772661"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+  };
+  for (const auto& [text, digest] : md5s) EXPECT_EQ(md5(text), digest) << text;
+
+  const std::pair<std::string, const char*> sha256s[] = {
+      // FIPS 180-2
+      {"abc", "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248D6A61D20638B8E5C026930C3E6039A33CE45964FF2167F6ECEDD419DB06C1"},
+      {std::string(1'000'000, 'a'), "CDC76E5C9914FB9281A1C7E284D73E67F1809A48A497200E046D39CCC7112CD0"},
+  };
+  for (const auto& [text, digest] : sha256s) {
+    SHA256 whole;
+    whole.add(text.data(), text.size());
+    EXPECT_EQ(hex(whole.getHash()), digest) << text.substr(0, 9);
+  }
+
+  const std::string longKey(131, '\xAA');
+  const struct {
+    std::string key;
+    const char* message;
+    const char* mac;
+  } hmacs[] = {
+      // RFC 4231, cases 1, 2, 6 and 7
+      {std::string(20, '\x0B'), "Hi There",
+       "B0344C61D8DB38535CA8AFCEAF0BF12B881DC200C9833DA726E9376C2E32CFF7"},
+      {"Jefe", "what do ya want for nothing?",
+       "5BDCC146BF60754E6A042426089575C75A003F089D2739839DEC58B964EC3843"},
+      {longKey, "Test Using Larger Than Block-Size Key - Hash Key First",
+       "60E431591EE0B67F0D8A26AACBF5B77F8E0BC6213728C5140546040F0EE37F54"},
+      {longKey,
+       "This is a test using a larger than block-size key and a larger than block-size data. The key needs "
+       "to be "
+       "hashed before being used by the HMAC algorithm.",
+       "9B09FFA71B942FCB27635FBCD5B0E944BFDC63644F0713938A7F51535C3A35E2"},
+  };
+  for (const auto& row : hmacs) EXPECT_EQ(hex(hmacSha256(row.key, row.message)), row.mac) << row.message;
+}
+
 TEST(DigestTest, HmacHashesOnlyKeysLongerThanABlock) {
   const std::pair<size_t, const char*> rows[] = {
       {3, "FE8B04A49A9184D790E26F1F9BA20F3A51B4BDC639ADB605916F3F13CD630304"},

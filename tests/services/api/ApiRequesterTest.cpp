@@ -1,4 +1,6 @@
+#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
+#include "framework/core/SHA256.h"
 #include "services/ServicesFixture.h"
 #include "services/api/Encode.h"
 
@@ -17,6 +19,17 @@ class ApiRequesterThreads : public ServicesFixture {};
 TEST(Encode, SignsAsHs256) {
   EXPECT_EQ(Encode::getInstance()->createSignature(R"({"a":"???>>>~"})", "secret"),
             "eyJhbGciOiJIUzI1NiJ9.eyJhIjoiPz8_Pj4-fiJ9.QnVCdY50Zl-H1asoxtbyXBVMCwrw6A_nYrzpAY1Zm3s");
+
+  // The HMAC example of RFC 7515, appendix A.1: its key, its signing input and its signature.
+  const std::string key =
+      engine::base64::decode(
+          "AyM1SysPpbyDfgZld3umj1qzKObwVMkoqQ+EstJQLr/T+1qS0gZH75aKtMN3Yj0iPS4hcgUuTwjAzZr1Z9CAow==")
+          .value();
+  const std::string signingInput =
+      "eyJ0eXAiOiJKV1QiLA0KICJhbGciOiJIUzI1NiJ9."
+      "eyJpc3MiOiJqb2UiLA0KICJleHAiOjEzMDA4MTkzODAsDQogImh0dHA6Ly9leGFtcGxlLmNvbS9pc19yb290Ijp0cnVlfQ";
+  EXPECT_EQ(Encode::format(engine::base64::encode(tarvo::hmacSha256(key, signingInput))),
+            "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk");
 }
 
 TEST_F(ApiRequesterThreads, EveryRequestOfTheTableIsAcceptedWithItsParameters) {

@@ -50,6 +50,17 @@ TEST_F(Physics, ACushionTakesEnergyAndFrictionActsOnlyAfterTheHit) {
   EXPECT_THAT(board.getWorld().getTraceBack(), ElementsAre(TracedContact{0, ~0}));
 }
 
+TEST_F(Physics, AFasterCushionHitLosesLessOfItsEnergy) {
+  const struct { double speed, loss; } cases[] = {{1.2, 0.26962053745}, {3, 0.18504060685}};
+  for (const auto& c : cases) {
+    place({{0, {kHalfWidth - kRadius, 0.5}}});
+    ball(0).v = {c.speed, 0, 0};
+    ball_wall_interaction(ball(0), borders().border[0], materials());
+    EXPECT_NEAR(ball(0).v.x, -0.8 * std::sqrt(1 - c.loss) * c.speed, 1e-10) << c.speed << " m/s";
+  }
+  EXPECT_EQ(materials().spinThreshold, 0.8333333134651184);
+}
+
 TEST_F(Physics, ABallPressedDownMeetsTheBedInTheOpen) {
   place({{0, {0.1, 0}}});
   board.move({0, 1, -0.05}, {});
