@@ -50,8 +50,14 @@ TEST_F(LocalServiceThreads, ANewPlayerGetsWhatAFirstRunStartsWith) {
   }
   EXPECT_EQ(login["seasonVersions"].toString(), (*gameData)["seasonVersions"].toString());
   EXPECT_EQ(login["friends"].toString(), "[]");
-  api.getSeasion(1);
-  EXPECT_EQ(reply()["levels"].toString(), (*saveFile::read("Seasion1.dat"))["levels"].toString());
+  // Every season of the bundle, fifteen levels each.
+  ASSERT_EQ(login["seasonVersions"].size(), 6u);
+  for (int key = 1; key <= 6; ++key) {
+    api.getSeasion(key);
+    const std::string levels = reply()["levels"].toString();
+    EXPECT_EQ(levels, (*saveFile::read(saveFile::ofSeason(key)))["levels"].toString()) << key;
+    EXPECT_EQ(json(levels)->size(), 15u) << key;
+  }
 }
 
 TEST_F(LocalServiceThreads, OnlyThePlayersOwnLiveTokenSpendsGold) {

@@ -1,4 +1,5 @@
-// The season files, from sources that give each ball's place in metres.
+// The season files, from sources that give each ball's place in metres and a recorded win. A level that
+// the table cannot hold, or whose win does not replay with every star, stops the bake.
 #include <filesystem>
 
 #include "bake/BakeError.h"
@@ -6,32 +7,34 @@
 #include "framework/core/BuildConfig.h"
 #include "framework/core/Cipher.h"
 #include "framework/core/ZrObject.h"
-#include "simulation/board/BoardStateCode.h"
+#include "levels/LevelCheck.h"
 
 namespace bake {
 namespace {
 
 using tarvo::ZrObject;
 
-constexpr int kLevelsPerSeason = 15;
-
-std::string rackCode(const ZrObject& places) {
-  kavo::BoardState rack;
-  for (const auto& place : places.elements()) {
-    rack.positions[(*place)[0].asInt()] = {(*place)[1].asDouble(), (*place)[2].asDouble(), 0};
-  }
-  return kavo::encodeBoardState(rack);
+std::string ballList(const std::vector<int>& balls) {
+  std::string text;
+  for (const int ball : balls) text += (text.empty() ? "" : ",") + std::to_string(ball);
+  return text;
 }
 
-engine::Shared<ZrObject> levelRecord(const ZrObject& level, int id, int season) {
+std::string goalList(const std::vector<std::string>& goals) {
+  std::string text = "[";
+  for (const std::string& goal : goals) text += (text.size() > 1 ? "," : "") + goal;
+  return text + "]";
+}
+
+engine::Shared<ZrObject> levelRecord(const kavo::levels::Level& level, int id, int season) {
   return ZrObject::map({{"id", id},
                         {"seasonId", season},
                         {"display", std::to_string(id)},
-                        {"gameId", level["game"].asString()},
-                        {"turn", level["turns"].asInt()},
-                        {"balls", level["pot"].asString()},
-                        {"stars", level["goals"].toString()},
-                        {"state", rackCode(level["places"])},
+                        {"gameId", level.game + (level.guide ? "" : ";0")},
+                        {"turn", level.turns},
+                        {"balls", ballList(level.ballsToPot())},
+                        {"stars", goalList(level.goals)},
+                        {"state", level.setup().layout},
                         {"star", ZrObject::list({0, 0, 0})}});
 }
 
@@ -42,17 +45,29 @@ std::vector<int> bakeSeasons(Bakery& bakery) {
   for (int key = 1;; ++key) {
     const std::string source = "levels/season" + std::to_string(key) + ".json";
     if (!std::filesystem::exists(bakery.sourcePath(source))) return versions;
-    const auto season = ZrObject::fromJson(bakery.read(source));
-    if (!(*season)["levels"].isVector()) throw BakeError(source, R"(expected a JSON object with "levels")");
+    kavo::levels::Season season;
+    try {
+      season = kavo::levels::readSeason(bakery.read(source));
+    } catch (const kavo::levels::SourceError& error) {
+      throw BakeError(source, error.what());
+    }
+    const auto faults = kavo::levels::levelFaults(season, key, kavo::levels::Scrutiny::Replay);
+    if (!faults.empty()) {
+      std::string all;
+      for (const std::string& fault : faults) all += (all.empty() ? "" : "; ") + fault;
+      throw BakeError(source, all);
+    }
 
     const auto records = ZrObject::list();
-    int id = (key - 1) * kLevelsPerSeason;
-    for (const auto& level : (*season)["levels"].elements()) records->add(levelRecord(*level, ++id, key));
-    season->add(records, "levels");
+    for (size_t i = 0; i < season.levels.size(); ++i) {
+      records->add(levelRecord(season.levels[i], kavo::levels::levelNumber(key, static_cast<int>(i)), key));
+    }
+    const auto data = ZrObject::map({{"version", season.version}, {"unlock", season.unlock}});
+    data->add(records, "levels");
 
     bakery.put("data/Seasion" + std::to_string(key) + ".dat",
-               tarvo::encrypted(season->toString(), tarvo::buildConfig().gameDataKey));
-    versions.push_back((*season)["version"].asInt());
+               tarvo::encrypted(data->toString(), tarvo::buildConfig().gameDataKey));
+    versions.push_back(season.version);
   }
 }
 
