@@ -57,9 +57,11 @@ Json GameApi::topUp(const Call& call) {
 
 Json GameApi::buyTurns(const Call& call) { return changeGold(call.player, -setting("turnPrice")); }
 
+// Charged first: a player who cannot pay gets nothing, even before the refusal rolls the request back.
 Json GameApi::buyHearts(const Call& call) {
+  const Json reply = changeGold(call.player, -setting("heartPrice"));
   players_.setHearts(call.player.id, setting("maxHeart"));
-  return changeGold(call.player, -setting("heartPrice"));
+  return reply;
 }
 
 // "count" says which rollback of the play this is; the last price holds for all later ones.

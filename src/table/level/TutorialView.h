@@ -90,8 +90,15 @@ class TutorialView : public tarvo::ViewControl {
   bool isBusy() const { return busy_; }
 
  private:
+  /// Where the hand starts each stroke down the slide.
+  engine::Vec2 handStrokeTop() const;
+  /// At the table's top-right pocket.
   engine::Vec2 arrowPlace() const;
+  void showPowerBarLesson();
+  void showRollbackLesson();
   void pulseRings();
+  void makeBubble();
+  void keepBoxOnScreen(float pointX);
 
   BoardView* boardView_ = nullptr;  // the table it covers; outlives the overlay
 
