@@ -43,6 +43,9 @@ class Loadding : public tarvo::BasePopup {
 
   void manualShow() override;
   void manualHide() override;
+  /// The time runs only while the overlay is in the scene.
+  void onEnter() override;
+  void onExit() override;
 
  private:
   std::function<void()> onTimeOut_;

@@ -1,22 +1,58 @@
 #include "screens/app/MakeApplication.h"
 
+#include "engine/core/Events.h"
+#include "engine/http/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "framework/core/EventNames.h"
+#include "screens/app/GameScene.h"
+#include "screens/splash/SplashScreen.h"
+#include "services/manager/GameManager.h"
 
 namespace kavo {
 namespace {
 
-class EmptyApplication : public engine::Application {
+/// The window that the game opens where the host has made none.
+constexpr char kTitle[] = "Kavo Online";
+constexpr engine::Size kDefaultFrame{854, 480};
+
+class KavoApplication : public engine::Application {
  public:
+  ~KavoApplication() override {
+    engine::HttpClient::getInstance()->stop();
+    manager().stop();
+  }
+
   bool launch() override {
-    engine::view().setDesignSize(engine::view().frameSize());
-    engine::Director::get().runScene(engine::Scene::create());
+    engine::View& view = engine::view();
+    if (!view.isOpen()) {
+      view.setTitle(kTitle);
+      view.setFrameSize(kDefaultFrame);
+    }
+    manager().start();
+
+    GameScene* scene = GameScene::current();
+    const auto splash = SplashScreen::create();
+    if (!scene || !splash) return false;
+    scene->showController(splash, tarvo::SceneAnimationType::Fade);
     return true;
+  }
+
+  void enterBackground() override {
+    engine::events::announce(tarvo::eventName::kComeToBackground);
+    manager().onEnterBackground();
+    engine::Director::get().setAnimating(false);
+  }
+
+  void enterForeground() override {
+    engine::events::announce(tarvo::eventName::kComeToForeground);
+    engine::Director::get().setAnimating(true);
+    manager().onEnterForcegroud();
   }
 };
 
 }  // namespace
 
-std::unique_ptr<engine::Application> makeApplication() { return std::make_unique<EmptyApplication>(); }
+std::unique_ptr<engine::Application> makeApplication() { return std::make_unique<KavoApplication>(); }
 
 }  // namespace kavo

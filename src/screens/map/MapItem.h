@@ -32,6 +32,8 @@ class MapItem : public engine::Node {
   /// With true the page shows the stars that open its season, and moves its table over to make room.
   void hideTextSeasion(bool showStars);
   void setRotationTable(float degrees);
+  /// The caption's number, one picture a digit.
+  void createTextSeasion(int season);
   /// Of the level with that number.
   void visibleAvatarItem(int level, bool visible);
 
@@ -48,6 +50,7 @@ class MapItem : public engine::Node {
   /// Null past the levels that the season has had.
   LevelItem* getLevelItem(int index) const;
   engine::Node* getLevelArea() const { return levelArea_.get(); }
+  engine::Node* getTitle() const { return title_.get(); }
   engine::SkeletonAnimation* getBall() const { return ball_.get(); }
   bool isMoving() const;
 
@@ -57,7 +60,6 @@ class MapItem : public engine::Node {
   void buildTable();
   void buildCaption();
   void buildBall();
-  void createTextSeasion(int season);
   void applyAvatar();
 
   std::vector<engine::Shared<LevelItem>> levels_;  // index = place on the season - 1

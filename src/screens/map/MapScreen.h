@@ -62,6 +62,10 @@ class MapScreen : public BaseScreen, public tarvo::GridViewDelegate, public tarv
   engine::Label* getStarsLabel() const { return stars_.get(); }
   engine::Sprite* getHeartIcon() const { return heartIcon_.get(); }
   tarvo::Button* getVideoButton() const { return video_.get(); }
+  tarvo::Button* getMailButton() const { return mail_.get(); }
+  /// Null until the first `onMoney`.
+  engine::Sprite* getFlyingCoin() const { return flyingCoin_.get(); }
+  engine::Sprite* getMoneyIcon() const { return moneyIcon_.get(); }
   engine::Sprite* getMailBadge() const { return mailBadge_.get(); }
 
  protected:
@@ -70,6 +74,7 @@ class MapScreen : public BaseScreen, public tarvo::GridViewDelegate, public tarv
  private:
   void buildBar();
   void buildVideoOffer();
+  void fitPagesToScreen();
   void updateVideoOffer();
   void updateMailBadge();
   void showGold();
@@ -89,6 +94,7 @@ class MapScreen : public BaseScreen, public tarvo::GridViewDelegate, public tarv
   engine::Shared<engine::Label> stars_;
   engine::Shared<engine::Sprite> moneyIcon_;
   engine::Shared<tarvo::Button> video_;
+  engine::Shared<tarvo::Button> mail_;
   engine::Shared<engine::Sprite> coinIcon_;
   engine::Shared<engine::Label> videoGold_;
   engine::Shared<engine::Sprite> mailBadge_;

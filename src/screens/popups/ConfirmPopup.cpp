@@ -1,17 +1,17 @@
 #include "screens/popups/ConfirmPopup.h"
 
-#include "framework/ui/Factories.h"
+#include "screens/popups/PopupKit.h"
 
 namespace kavo {
 namespace {
 
 using tarvo::fScale;
 
-void setCaption(tarvo::Button* button, const std::string& text) {
-  constexpr char kCaption[] = "caption";
-  if (engine::Node* old = button->childByName(kCaption)) old->removeFromParent();
-  tarvo::addLabel(button, text, tarvo::middleOf(button), {.size = fScale(28)})->setName(kCaption);
-}
+constexpr engine::Size kChoiceSize{250, 76};  // layout units
+constexpr float kChoiceY = 90;
+constexpr float kCaptionSize = 28;
+constexpr float kTitleDrop = 50;
+constexpr float kTitleWidth = 460;
 
 }  // namespace
 
@@ -21,17 +21,18 @@ engine::Shared<ConfirmPopup> ConfirmPopup::create(const std::string& message) {
 
 bool ConfirmPopup::init() {
   if (!Popup::init()) return false;
-  const engine::Size screen = engine::visibleSize();
-  if (const auto dimmer = tarvo::addScale9Sprite(this, "bg_loop.png", screen.center(), screen)) {
-    dimmer->setZOrder(-1);
-    dimmer->setOpacity(200);
-  }
+  kit::addDimmer(this);
 
   Node* box = getContent();
   okButton_ = addChoice("button_normal_green.png", fScale(260), okAction_);
   cancelButton_ = addChoice("button_normal_gray.png", box->width() - fScale(250), cancelAction_);
-  tarvo::addLabel(box, "text_notice", {box->width() / 2, box->height() - fScale(85)},
-                  {.font = tarvo::font::kBold, .size = fScale(50), .stringCase = tarvo::StringCase::Upper});
+  // In the middle of the frame's title bar, between its ornaments.
+  const tarvo::LabelStyle titleStyle{
+      .font = tarvo::font::kBold, .size = fScale(44), .stringCase = tarvo::StringCase::Upper};
+  if (const auto title = tarvo::addLabel(
+          box, "text_notice", {box->width() / 2, box->height() - fScale(kTitleDrop)}, titleStyle)) {
+    kit::keepFitting(title.get(), titleStyle, {fScale(kTitleWidth), 0});
+  }
 
   engine::Label* message = getMessageLabel();
   message->setY(fScale(280));
@@ -41,8 +42,10 @@ bool ConfirmPopup::init() {
 
 engine::Shared<tarvo::Button> ConfirmPopup::addChoice(std::string_view picture, float x,
                                                       const ButtonAction& action) {
-  auto button =
-      tarvo::addButtonScale9(getContent(), picture, {x, fScale(90)}, {.size = tarvo::fScales(250, 76)});
+  auto button = kit::addTextButton(getContent(), {.picture = picture,
+                                                  .position = {x, fScale(kChoiceY)},
+                                                  .size = tarvo::fScales(kChoiceSize),
+                                                  .style = {.size = fScale(kCaptionSize)}});
   if (!button) return nullptr;
   button->addAction(
       [this, &action](tarvo::ViewControl* sender, tarvo::TouchType phase) {
@@ -56,12 +59,12 @@ engine::Shared<tarvo::Button> ConfirmPopup::addChoice(std::string_view picture, 
 
 void ConfirmPopup::showButton(const std::string& okText, const std::string& cancelText, ButtonAction onOk,
                               ButtonAction onCancel) {
-  setCaption(okButton_.get(), okText);
+  kit::captionOf(okButton_.get())->setKeyText(okText);
   if (cancelText.empty()) {
     cancelButton_->removeFromParent();
     okButton_->setX(getContent()->width() / 2);
   } else {
-    setCaption(cancelButton_.get(), cancelText);
+    kit::captionOf(cancelButton_.get())->setKeyText(cancelText);
   }
   if (onOk) addOkAction(std::move(onOk));
   if (onCancel) addCancelAction(std::move(onCancel));

@@ -7,8 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "framework/core/ZrObject.h"
-#include "framework/ui/display/ImageView.h"
 #include "framework/ui/display/LocalizationLabel.h"
+#include "screens/map/Avatar.h"
 
 namespace kavo {
 
@@ -33,7 +33,7 @@ class FriendInviteCell : public engine::Node {
   engine::Shared<tarvo::ZrObject> friend_;
   std::vector<engine::Shared<engine::Sprite>> smallStars_;
   engine::Shared<tarvo::LocalizationLabel> name_;
-  engine::Shared<tarvo::ImageView> avatar_;
+  engine::Shared<Avatar> avatar_;
   engine::Shared<engine::Sprite> avatarFrame_;
   engine::Shared<engine::Sprite> line_;
   engine::Shared<engine::Sprite> singleStar_;

@@ -39,7 +39,8 @@ std::function<void()> thenDismiss(tarvo::BasePopup* popup, std::function<void()>
 engine::Shared<tarvo::Button> addCloseButton(tarvo::BasePopup* popup, engine::Node* box,
                                              engine::Vec2 position, std::function<void()> step = {});
 
-/// A nine-slice button of `size` with a caption at its middle. The caption is a language key or a text.
+/// A nine-slice button of `size` with a caption at its middle, whose font shrinks to keep a long caption on
+/// the button. The caption is a language key or a text.
 struct TextButton {
   std::string_view picture;
   engine::Vec2 position;
@@ -52,10 +53,13 @@ engine::Shared<tarvo::Button> addTextButton(engine::Node* parent, const TextButt
 /// The caption that `addTextButton` made.
 tarvo::LocalizationLabel* captionOf(tarvo::Button* button);
 
-/// Wraps a text at `width` points and, if it still does not fit in `height` points, makes its font smaller
-/// until it does. Long translations stay inside their boxes this way.
-void fitText(engine::Label* label, float width, float height);
-/// Makes a one-line text smaller until it is no wider than `width`.
-void fitWidth(engine::Label* label, float width);
+/// Makes the label's font, which is `font` at `size` points, smaller until its text fits in `box` (a side of
+/// 0 sets no bound). A long translation stays inside its box this way. Wrapping is the label's own business.
+void fitText(engine::Label* label, std::string_view font, float size, engine::Size box);
+/// Fits the label, drawn in `style`, to `box` now and whenever its text changes by key or by language. With
+/// `compose` the label has no key: it shows what `compose` makes, made anew for each language, which suits a
+/// text put together from translations and data.
+void keepFitting(tarvo::LocalizationLabel* label, const tarvo::LabelStyle& style, engine::Size box,
+                 std::function<std::string()> compose = {});
 
 }  // namespace kavo::kit

@@ -45,7 +45,7 @@ class SettingPopup : public tarvo::ScalePopup {
   void buildFacebookButton(engine::Vec2 position);
   void showFacebookState();
   void onFacebook();
-  void onExit();
+  void onExitGame();
 
   engine::Shared<engine::Node> frame_;
   engine::Shared<tarvo::Button> closeButton_;

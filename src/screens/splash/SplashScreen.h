@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "framework/ui/controls/Button.h"
+#include "framework/ui/display/LocalizationLabel.h"
 #include "screens/app/BaseScreen.h"
 
 namespace kavo {
@@ -87,7 +88,7 @@ class SplashScreen : public BaseScreen {
   engine::Shared<engine::Node> loginArea_;
   engine::Shared<tarvo::Button> language_;
   engine::Shared<tarvo::Button> facebook_;
-  engine::Shared<engine::Label> facebookLabel_;
+  engine::Shared<tarvo::LocalizationLabel> facebookLabel_;
   engine::Shared<ButtonLogin> play_;
   engine::Shared<engine::Node> panel_;
   engine::Subscription languageListener_;

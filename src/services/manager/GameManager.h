@@ -31,14 +31,11 @@ class Texture;
 namespace kavo {
 
 class BaseScreen;
-class ChargePopup;
 class ExitgamePopup;
 class GameResultPopup;
 class HomeInfo;
-class MailPopup;
 class MapScreen;
 class OfflineScreen;
-class RequestHeartPopup;
 class SettingPopup;
 
 class GameManager final : public tarvo::BaseManager,
@@ -99,20 +96,14 @@ class GameManager final : public tarvo::BaseManager,
   // The popups that are kept for the life of the process. These make theirs on first use...
 
   SettingPopup* settingPopup();
-  ChargePopup* shopPopup();
-  MailPopup* mailPopup();
   ExitgamePopup* exitPopup();
   GameResultPopup* resultPopup();
-  RequestHeartPopup* requestHeartPopup();
 
   // ...and these are null until then.
 
   SettingPopup* getSettingPopup() const { return settingPopup_.get(); }
-  ChargePopup* getShopPopup() const { return shopPopup_.get(); }
-  MailPopup* getMailPopup() const { return mailPopup_.get(); }
   ExitgamePopup* getExitPopup() const { return exitPopup_.get(); }
   GameResultPopup* getResultPopup() const { return resultPopup_.get(); }
-  RequestHeartPopup* getRequestHeartPopup() const { return requestHeartPopup_.get(); }
 
   // Steps that several screens and popups take.
 
@@ -124,10 +115,6 @@ class GameManager final : public tarvo::BaseManager,
   void requestVideo(TypeWatchVideo purpose);
   /// Refreshes and shows the settings.
   void showSettings();
-  /// Shows the shop for lives or for turns; `onClose` may be empty.
-  void showShop(TypeCharge kind, std::function<void()> onClose = {});
-  /// Asks the service for the gold packs; its reply opens the shop.
-  void openGoldShop();
   /// Offers the gold shop to a player who cannot pay.
   void outOfMoney();
   void showLoadding(unsigned seconds = kReplySeconds) override;
@@ -346,11 +333,8 @@ class GameManager final : public tarvo::BaseManager,
   engine::Shared<MapScreen> mapScreen_;
   engine::Shared<OfflineScreen> tableScreen_;
   engine::Shared<SettingPopup> settingPopup_;
-  engine::Shared<ChargePopup> shopPopup_;
-  engine::Shared<MailPopup> mailPopup_;
   engine::Shared<ExitgamePopup> exitPopup_;
   engine::Shared<GameResultPopup> resultPopup_;
-  engine::Shared<RequestHeartPopup> requestHeartPopup_;
 
   int languageIndex_ = kVietnamese;
   int currentLevel_ = 0;

@@ -94,8 +94,8 @@ class BaseBoard : public BaseScreen, public BoardViewDelegate, public ForceContr
   bool keyBackAction() override { return true; }
   void popupAction(tarvo::BasePopup* popup, int action, tarvo::ZrObject* data) override;
 
-  BoardModel& getModel() { return *model_; }
-  const BoardModel& getModel() const { return *model_; }
+  BoardModel& getModel() { return model_; }
+  const BoardModel& getModel() const { return model_; }
   BoardView* getBoardView() const { return boardView_; }
   ForceControl* getForceControl() const { return forceControl_; }
   Selector* getSelector() const { return selector_.get(); }
@@ -125,9 +125,10 @@ class BaseBoard : public BaseScreen, public BoardViewDelegate, public ForceContr
   void buildNotices();
   /// The place on the table for a point of the view, as a player lets a ball go there.
   RealVector validPlace(int ball, engine::Vec2 point, CueBallMode mode) const;
-  LayoutType cueSide();
+  /// The side that the setting names, or else the one that suits the screen.
+  LayoutType cueSide(float barThickness);
 
-  engine::Shared<BoardModel> model_;
+  BoardModel model_;
   engine::Shared<Selector> selector_;  // in the scene only while shown
   engine::Subscription backgroundUpdate_;
 

@@ -128,10 +128,10 @@ class OfflineScreen : public BaseBoard, public OfflineRuleDelegate, public GameR
   bool keyBackAction() override;
   void didAppear() override;
   void onEnterForceground() override {}
-  void onEnterBackground() override;
   void popupAction(tarvo::BasePopup* popup, int action, tarvo::ZrObject* data) override;
   bool onPacket(tarvo::ZrObject* reply) override;
   void onRequestFailed(RequestKey key) override;
+  void onLoadingTimeOut() override;
   void enableAds(bool enabled) override;
   void menuAction(int action) override;
 
@@ -175,6 +175,7 @@ class OfflineScreen : public BaseBoard, public OfflineRuleDelegate, public GameR
   void handOverRestingTable();
   void enableShotButtons(bool enabled);
   void setUpTutorial();
+  void registerTips();
   void queueTip(int tip);
 
   // Offers

@@ -1,0 +1,306 @@
+// What reaches every screen: the shell's events, the packages and events of the queue, and the bookkeeping of
+// each frame (hearts, the pause between videos, mail, and a lost network).
+#include <algorithm>
+#include <cstring>
+
+#include "framework/core/Keys.h"
+#include "framework/core/Language.h"
+#include "framework/core/Text.h"
+#include "framework/core/TextKeys.h"
+#include "framework/core/Time.h"
+#include "framework/native/NativeUtils.h"
+#include "framework/net/EventPackage.h"
+#include "framework/net/Package.h"
+#include "screens/app/BaseScreen.h"
+#include "screens/map/MapScreen.h"
+#include "screens/popups/ExitgamePopup.h"
+#include "screens/popups/SettingPopup.h"
+#include "screens/splash/SplashScreen.h"
+#include "services/api/ApiRequester.h"
+#include "services/manager/GameManager.h"
+#include "services/social/FriendInvite.h"
+#include "table/level/OfflineScreen.h"
+
+namespace kavo {
+namespace {
+
+using namespace tarvo::key;
+using tarvo::NativeEvent;
+using tarvo::ZrObject;
+
+constexpr char kConnectTimer[] = "connec_server";
+constexpr char kContacts[] = "contacts";
+constexpr char kAtoken[] = "atoken";
+constexpr char kCheckMark[] = "ischeck";
+
+/// The "ec" of a package by which the service ends the session, and the one by which it sends the player
+/// home.
+constexpr int kEcGoHome = 1;
+constexpr int kEcGoSplash = 2;
+
+tarvo::NativeUtils& shell() { return *tarvo::NativeUtils::getInstance(); }
+
+/// The first `length` bytes of the shell's text; null kind when they are not JSON.
+engine::Shared<ZrObject> parse(const char* text, int length) {
+  if (!text || length <= 0) return engine::make<ZrObject>();
+  return ZrObject::fromJson(std::string_view(text, static_cast<size_t>(length)));
+}
+
+bool isFlagOn(const Setting& setting, std::string_view key) { return setting.getAsInt(key) == 1; }
+
+}  // namespace
+
+// The queue's packages and events.
+
+bool BaseScreen::processErrorIfHas(tarvo::Package* package) {
+  ZrObject* data = package ? package->asObject() : nullptr;
+  if (!data) return false;
+  if (!data->hasKey(tarvo::gateKey::kEc)) data->add(0, tarvo::gateKey::kEc);
+  const int ec = data->getIntByKey(tarvo::gateKey::kEc);
+  if (ec == 0) return false;
+  if (ec == kEcGoSplash) {
+    goSplash(data->hasKey(kMsg) ? tarvo::textFormater(data->at(kMsg)) : std::string());
+  }
+  if (ec == kEcGoHome || ec == kEcGoSplash) goHome(0);
+  hideLoadding();
+  return data->getIntByKey(kCode) == 0;
+}
+
+tarvo::ProcessResult BaseScreen::processPackage(tarvo::Package* package) {
+  if (package) package->asObject();
+  return tarvo::ProcessResult::Handled;
+}
+
+tarvo::ProcessResult BaseScreen::processEvent(tarvo::EventPackage* event) {
+  using tarvo::SystemEvent;
+  if (!event) return tarvo::ProcessResult::Global;
+  switch (event->getSystemEvent()) {
+    case SystemEvent::GateLookupFailed:
+      goSplash(tarvo::translate(tarvo::textKey::kTextCannotFindServer));
+      break;
+    case SystemEvent::ServerConnected:
+      onConnectSuccess();
+      break;
+    case SystemEvent::ServerFailed:
+      onConnectError();
+      break;
+    case SystemEvent::Closed:
+      onDisconnect();
+      break;
+    case SystemEvent::NoData:
+      onNoEvent();
+      break;
+    case SystemEvent::AccountError:
+    case SystemEvent::ProfileUpdated:
+    case SystemEvent::PasswordSent:
+      hideLoadding();
+      showToast(event->getData());
+      break;
+    default:
+      break;
+  }
+  return tarvo::ProcessResult::Global;
+}
+
+void BaseScreen::processHome(tarvo::Package* package) {
+  GameManager& game = manager();
+  const ZrObject& data = ZrObject::orNull(package ? package->asObject() : nullptr)[kData];
+  game.updateHome(&data);
+  if (ZrObject* texts = data.at(kLanguage); texts && texts->isMap()) game.updateServerLang(texts);
+  if (const ZrObject* config = data.at(kConfig)) game.updateConfig(config);
+  if (ZrObject* ads = data.at(kAds)) game.setAds(ads);
+  if (dynamic_cast<SplashScreen*>(this) && !game.isJoinBoard()) goHome(0);
+}
+
+void BaseScreen::onConnectSuccess() {
+  autoLogin();
+  cancelTimer(kConnectTimer);
+}
+
+// The shell's events. Their texts come from outside and are read with care.
+
+void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) {
+  GameManager& game = manager();
+  UserInfo& user = *game.getUserInfo();
+  const GameInfo& config = *game.getGameInfo();
+  switch (event) {
+    case tarvo::kNativeHideDefaultAds:
+      if (ExitgamePopup* exit = game.getExitPopup(); exit && exit->isShowing()) exit->hideDefaultAds();
+      break;
+
+    case tarvo::kNativeFriendRequestResult: {
+      if (length <= 0) break;
+      const auto friends = ZrObject::list();
+      friends->parser(text, static_cast<size_t>(length));
+      FriendInvite::getInstance()->addFriendRequested(friends.get());
+      break;
+    }
+
+    case tarvo::kNativeVideoResult: {
+      if (length < 1) break;
+      const auto result = parse(text, length);
+      if (result->getIntByKey(tarvo::gateKey::kEc) != 0 || !result->hasKey(kId)) {
+        showToast(tarvo::translate(tarvo::textKey::kTextNotVideo));
+        onRequestFailed(RequestKey::MarkVideo);
+        break;
+      }
+      const bool paid = game.getTypeWatchVideo() != TypeWatchVideo::Replay;
+      ApiRequester::getInstance()->markVideo(user.getUserId(), result->getIntByKey(kId),
+                                             result->getIntByKey(kType), 1, paid ? 1 : 0);
+      break;
+    }
+
+    case tarvo::kNativeInviteResult: {
+      const auto invited = ZrObject::list();
+      invited->parser(text ? std::string_view(text, static_cast<size_t>(std::max(length, 0)))
+                           : std::string_view());
+      FriendInvite& invites = *FriendInvite::getInstance();
+      if (game.getShopCell() != kInviteCell) break;
+      if (game.getShopKind() == TypeCharge::Lives) {
+        invites.set(invited.get(), false);
+        if (invites.getCountFriendInviteHeart() >= config.getTotalInviteHeart()) {
+          user.setHeart(config.getMaxHeart());
+          if (MapScreen* map = game.shownMap()) map->applyData();
+        }
+      } else if (game.getShopKind() == TypeCharge::Turns) {
+        invites.set(invited.get(), true);
+        if (invites.getCountFriendInviteTurn() >= config.getTotalInviteTurn()) {
+          if (OfflineScreen* table = game.shownTable()) table->setTurn(config.getInviteTurn());
+        }
+      }
+      break;
+    }
+
+    case tarvo::kNativeContacts: {
+      const auto message = parse(text, length);
+      const ZrObject* contacts = message->at(kContacts);
+      if (!contacts || !contacts->isVector()) break;
+      tarvo::ZrVector list;
+      for (const auto& entry : contacts->elements()) {
+        const std::string phone = entry->getStringByKey(kPhone);
+        if (phone.empty()) continue;
+        list.push_back(
+            ZrObject::map({{kName, entry->getStringByKey(kName)}, {kPhone, phone}, {kCheckMark, 0}}));
+      }
+      game.setContacts(std::move(list));
+      break;
+    }
+
+    case tarvo::kNativeDeviceToken:
+      game.setDeviceToken(text ? std::string(text, strnlen(text, static_cast<size_t>(std::max(length, 0))))
+                               : std::string());
+      break;
+
+    case tarvo::kNativeIabResult1:
+    case tarvo::kNativeIabResult2:
+    case tarvo::kNativeIabResult3: {
+      const auto purchase = parse(text, length);
+      ApiRequester::getInstance()->payment(purchase->getStringByKey(kData),
+                                           purchase->getStringByKey(kSignature));
+      break;
+    }
+
+    case tarvo::kNativeFacebookLogin: {
+      showLoadding(GameManager::kReplySeconds);
+      const auto login = parse(text, length);
+      const std::string token = login->getStringByKey(kAtoken);
+      const std::string id = login->getStringByKey(kId);
+      user.setAccessToken(token);
+      user.setFbId(id);
+      game.getSetting()->set(kAccessToken, token);
+      game.getSetting()->set(kFbId, id);
+      ApiRequester::getInstance()->login(user.getUserId(), id, login->getStringByKey(kFullname), token);
+      break;
+    }
+
+    case tarvo::kNativeHideLoading:
+      hideLoadding();
+      break;
+
+    default:
+      break;
+  }
+}
+
+// Each frame.
+
+void BaseScreen::update(float seconds) {
+  BaseController::update(seconds);
+  GameManager& game = manager();
+  // Until the saved game has been read, the records hold no hearts to count.
+  if (!game.getGameData()) return;
+
+  const double now = tarvo::timeInterval();
+  const bool onMap = game.shownMap() == this;
+  const bool network = shell().isNetworkAvailable();
+  Setting& setting = *game.getSetting();
+  UserInfo& user = *game.getUserInfo();
+  const GameInfo& config = *game.getGameInfo();
+
+  // Hearts.
+  MapScreen* map = onMap ? static_cast<MapScreen*>(this) : nullptr;
+  if (user.getHeart() < config.getMaxHeart()) {
+    // A clock that has been set back starts the wait again rather than stretch it.
+    if (now < static_cast<double>(user.getTimeUpdatedLast()))
+      user.setTimeUpdatedLast(static_cast<int64_t>(now));
+    const double elapsed = now - static_cast<double>(user.getTimeUpdatedLast());
+    const int cooldown = config.getCooldown();
+    const bool refilled = elapsed >= cooldown;
+    if (refilled) {
+      // After a while without frames, in the background, each whole cooldown brings its heart, as at start.
+      const auto whole = static_cast<int64_t>(elapsed);
+      const int64_t earned = cooldown > 0 ? whole / cooldown : config.getMaxHeart();
+      const int64_t carried = cooldown > 0 ? whole % cooldown : 0;
+      user.setHeart(static_cast<int>(std::min<int64_t>(user.getHeart() + earned, config.getMaxHeart())));
+      user.setTimeUpdatedLast(static_cast<int64_t>(now) - carried);
+    }
+    if (map) map->onHeart(static_cast<int>(cooldown - elapsed), refilled);
+    if (!game.shownTable() && game.getMapScreen()) {
+      setting.set(kUpdatedAt, static_cast<int>(user.getTimeUpdatedLast()));
+    }
+  } else {
+    user.setTimeUpdatedLast(static_cast<int64_t>(now));
+    if (map) {
+      setting.set(kUpdatedAt, static_cast<int>(now));
+      map->onHeart(0, false);
+    }
+  }
+
+  // The pause after a video.
+  if (!game.getEnableAds() && now - static_cast<double>(game.getTimeMarkVideo()) >= game.getTimeWaitAds()) {
+    game.setEnableAds(true);
+    if (BaseScreen* screen = game.currentScreen()) screen->enableAds(true);
+  }
+
+  // Mail.
+  const bool facebook = isFlagOn(setting, kFbEnable);
+  if (facebook && onMap && isFlagOn(setting, kNotify) && network &&
+      now - setting.getAsInt(kTimeNotify) > config.getInterval()) {
+    ApiRequester::getInstance()->getNotification();
+    setting.set(kTimeNotify, static_cast<int>(now));
+  }
+
+  // A video for a player without gold.
+  if (map && user.getGold() == 0 && network) {
+    game.setOpenVideoEnable(true);
+    map->enableAds(true);
+  }
+
+  // A lost network.
+  if (!network) {
+    if (facebook) {
+      setting.set(kFbEnable, 0);
+      if (onMap) {
+        game.gotoMapScreen();
+      } else if (auto* splash = dynamic_cast<SplashScreen*>(this)) {
+        splash->setStateFB();
+      }
+      if (SettingPopup* settings = game.getSettingPopup(); settings && settings->isShowing()) {
+        settings->setStateFB(false);
+      }
+    }
+    hideLoadding();
+  }
+}
+
+}  // namespace kavo

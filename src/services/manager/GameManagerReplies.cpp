@@ -1,0 +1,427 @@
+// What each reply of the game service changes in the records, the saved game and the kept popups before the
+// screen that is shown gets it; and the results of the account and payment clients.
+#include <array>
+
+#include "engine/core/Events.h"
+#include "engine/core/Log.h"
+#include "framework/core/EventNames.h"
+#include "framework/core/Format.h"
+#include "framework/core/Keys.h"
+#include "framework/core/Language.h"
+#include "framework/core/Text.h"
+#include "framework/core/TextKeys.h"
+#include "framework/core/Time.h"
+#include "framework/native/NativeUtils.h"
+#include "framework/net/StorePackage.h"
+#include "framework/ui/popups/PopupManager.h"
+#include "screens/map/MapScreen.h"
+#include "screens/popups/GameResultPopup.h"
+#include "screens/popups/NotifyPopup.h"
+#include "screens/popups/SettingPopup.h"
+#include "screens/splash/SplashScreen.h"
+#include "services/api/ApiRequester.h"
+#include "services/manager/GameManager.h"
+#include "services/records/ManagerSeasion.h"
+#include "services/social/NotifyManager.h"
+#include "table/level/OfflineScreen.h"
+
+namespace kavo {
+namespace {
+
+using namespace tarvo::key;
+using tarvo::ZrObject;
+
+/// What follows the handling of a reply: the screen's overlay is hidden, or not, before it gets the reply.
+enum class Ending { HideThenPacket, Packet };
+
+using Handler = Ending (*)(GameManager& game, BaseScreen& screen, ZrObject& reply);
+
+/// A reply that the service marks with the result of a request for hearts, which it handles as progress.
+constexpr int kFriendRequestReply = -1036;
+
+constexpr char kUpdatePopupName[] = "Rollback";
+constexpr char kProgress[] = "progress";
+constexpr char kWait[] = "wait";
+constexpr char kEnable[] = "enable";
+constexpr char kOrderId[] = "orderId";
+constexpr char kSendSuccess[] = "send success";
+constexpr char kRequestSuccess[] = "request success";
+
+int64_t nowInSeconds() { return static_cast<int64_t>(tarvo::timeInterval()); }
+
+ApiRequester& api() { return *ApiRequester::getInstance(); }
+tarvo::NativeUtils& shell() { return *tarvo::NativeUtils::getInstance(); }
+
+/// A member that is text, or the JSON of one that is not.
+std::string textOf(const ZrObject& value) {
+  return value.isMap() || value.isVector() ? value.toString() : value.asString();
+}
+
+template <class Screen>
+Screen* as(BaseScreen& screen) {
+  return dynamic_cast<Screen*>(&screen);
+}
+
+void setGold(GameManager& game, const ZrObject& reply) {
+  const int64_t gold = reply.getInt64ByKey(kGold);
+  game.getUserInfo()->setGold(gold);
+  game.getUserInfo()->saveCache();
+  // A login made while playing becomes the saved game at the next splash screen: not with the gold of before.
+  if (ZrObject* cached = game.getGameDataCache()) {
+    if (ZrObject* user = cached->at(kUser); user && user->isMap()) user->add(gold, kGold);
+  }
+}
+
+/// A newer version of the game, with a link to it, is offered to the player.
+void offerUpdate(GameManager& game, const ZrObject& config) {
+  const std::string version = config.getStringByKey(kVersion);
+  std::string link = config.getStringByKey(kLink);
+  if (link.empty()) link = config.getStringByKey(kDownload);
+  if (!(version > game.getGameInfo()->getVersion()) || link.empty()) return;
+
+  const auto popup = NotifyPopup::create();
+  if (!popup) return;
+  popup->applyData(tarvo::translate(tarvo::textKey::kTextContentUpdate), 0, 0,
+                   tarvo::translate(tarvo::textKey::kTextUpdate),
+                   tarvo::translate(tarvo::textKey::kTextUpdate),
+                   tarvo::translate(tarvo::textKey::kButtonCancel), {});
+  popup->setName(kUpdatePopupName);
+  popup->setOnclickLeft([link] {
+    const std::string& current = GameManager::getInstance()->getGameInfo()->getLink();
+    shell().openUrl(current.empty() ? link : current);
+  });
+  tarvo::PopupManager::getInstanse()->showPopup(popup);
+}
+
+Ending onFacebookConnected(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  UserInfo& user = *game.getUserInfo();
+  if (ZrObject* avatar = reply.at(kAvatar)) user.setAvatar(avatar->isMap() ? avatar : ZrObject::map().get());
+  user.setFullName(reply.getStringByKey(kFullname));
+  game.getGameInfo()->setFriends(reply.at(kFriends));
+  game.getSetting()->set(kFbEnable, 1);
+  if (SettingPopup* settings = game.getSettingPopup()) settings->setStateFB(true);
+  ManagerSeasion::getInstance()->requestLevelData();
+  user.saveCache();
+  return Ending::Packet;
+}
+
+Ending onPlayerData(GameManager& game, BaseScreen& screen, ZrObject& reply) {
+  if (const ZrObject* config = reply.at(kConfig)) offerUpdate(game, *config);
+  if (as<SplashScreen>(screen)) {
+    game.updateGameData(&reply, false);
+  } else {
+    // A login made while playing: the saved game stays as it is until the splash screen comes again.
+    game.setGameDataCache(&reply);
+    game.getUserInfo()->updateInfo(&reply);
+    game.getGameInfo()->updateInfo(&reply);
+    api().requestAgain();
+    if (MapScreen* map = as<MapScreen>(screen)) map->applyData();
+  }
+  if (SettingPopup* settings = game.getSettingPopup(); settings && settings->isShowing())
+    settings->applyData();
+  shell().callConsumRequest();
+  return Ending::Packet;
+}
+
+Ending onSaved(GameManager& game, BaseScreen& /*screen*/, ZrObject& /*reply*/) {
+  game.setUnsaved(false);
+  return Ending::HideThenPacket;
+}
+
+Ending onProgress(GameManager& game, BaseScreen& screen, ZrObject& reply) {
+  ManagerSeasion& seasons = *ManagerSeasion::getInstance();
+  seasons.resetFriend();
+  // When the service knows fewer stars than the device, the device's own stars are kept and sent to it.
+  bool takeStars = true;
+  if (reply.getIntByKey(kStar) < game.getUserInfo()->getStar()) {
+    game.saveGameDataToServer();
+    takeStars = false;
+  }
+  for (const auto& entry : reply[kProgress].elements()) {
+    if (entry->isNull()) continue;
+    if (Seasion* season = seasons.getSeasionByLevel(entry->getIntByKey(kLevel))) {
+      season->updateLevel(entry.get(), takeStars);
+    }
+  }
+  seasons.updateSeasion(&reply, false);
+  if (!as<OfflineScreen>(screen)) game.gotoMapScreen();
+  return Ending::HideThenPacket;
+}
+
+Ending onHeartsRequested(GameManager& game, BaseScreen& screen, ZrObject& reply) {
+  screen.showToast(tarvo::textKey::kTextRequestHeartDone);
+  screen.hideLoadding();
+  return onProgress(game, screen, reply);
+}
+
+Ending onAccountReplaced(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  if (!game.getReplaceEnable()) return Ending::HideThenPacket;
+  game.updateGameData(&reply, true);
+  game.setReplaceEnable(false);
+  ManagerSeasion::getInstance()->requestLevelData();
+  return Ending::HideThenPacket;
+}
+
+Ending onSeason(GameManager& /*game*/, BaseScreen& /*screen*/, ZrObject& reply) {
+  ManagerSeasion::getInstance()->updateSeasion(&reply, true);
+  return Ending::HideThenPacket;
+}
+
+Ending onGold(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  if (reply.hasKey(kGold)) setGold(game, reply);
+  return Ending::HideThenPacket;
+}
+
+Ending onHeartsBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  if (!reply.hasKey(kGold)) return Ending::HideThenPacket;
+  setGold(game, reply);
+  game.getUserInfo()->setHeart(game.getGameInfo()->getMaxHeart());
+  return Ending::HideThenPacket;
+}
+
+Ending onRollbackBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  // Without gold the table waits on, under its overlay, for what the player does next.
+  if (!reply.hasKey(kGold)) return Ending::Packet;
+  setGold(game, reply);
+  return Ending::HideThenPacket;
+}
+
+Ending onVideosAvailable(GameManager& game, BaseScreen& screen, ZrObject& reply) {
+  const ZrObject* videos = reply.at(kVideoAds);
+  if (!videos) return Ending::HideThenPacket;
+  const std::string data = videos->getStringByKey(kData);
+  game.getGameInfo()->setVideoGold(videos->getInt64ByKey(kGold));
+  const bool enabled = videos->getIntByKey(kEnable) != 0;
+  if (!enabled) game.setTimeMarkVideo(nowInSeconds());
+  game.setEnableAds(enabled);
+  screen.enableAds(enabled);
+  shell().setDataVideoAds(data);
+  api().getOpenAds(game.getUserInfo()->getUserId(), GameManager::getPlatform());
+  game.setVideoData(data);
+  return Ending::HideThenPacket;
+}
+
+Ending onVideoToOpen(GameManager& /*game*/, BaseScreen& screen, ZrObject& reply) {
+  if (const ZrObject* data = reply.at(kData)) {
+    shell().openVideoAds(textOf(*data));
+  } else {
+    screen.onRequestFailed(RequestKey::MarkVideo);
+  }
+  return Ending::HideThenPacket;
+}
+
+Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
+  auto* map = as<MapScreen>(screen);
+  auto* table = as<OfflineScreen>(screen);
+  switch (game.getTypeWatchVideo()) {
+    case TypeWatchVideo::Replay:
+      if (map) map->applyData();
+      if (table) table->replay(true);
+      break;
+    case TypeWatchVideo::Turns:
+      if (table) table->setTurn(game.getGameInfo()->getVideoTurn());
+      break;
+    case TypeWatchVideo::Rollback:
+      if (table) table->rollBack();
+      break;
+    case TypeWatchVideo::Gold:
+      if (reply.hasKey(kGold)) setGold(game, reply);
+      if (map) map->onMoney(game.getGameInfo()->getVideoGold());
+      break;
+  }
+  // The service may ask for a pause before the next video.
+  if (const int wait = reply.getIntByKey(kWait); wait != 0) {
+    game.setTimeWaitAds(wait);
+    game.setTimeMarkVideo(nowInSeconds());
+    game.setEnableAds(false);
+  } else {
+    game.setEnableAds(true);
+  }
+  screen.enableAds(game.getEnableAds());
+  return Ending::HideThenPacket;
+}
+
+Ending onLevelFriends(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  if (const ZrObject* friends = reply.at(kList)) game.resultPopup()->setFriend(friends);
+  return Ending::HideThenPacket;
+}
+
+Ending onMail(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  const ZrObject& list = reply[kList];
+  if (!game.isFacebookEnabled() || list.size() == 0) return Ending::HideThenPacket;
+  NotifyManager& mail = *NotifyManager::getInstance();
+  const int known = mail.getCount();
+  if (static_cast<size_t>(known) < list.size()) {
+    game.vibrate();
+    const size_t fresh = list.size() - static_cast<size_t>(known);
+    tarvo::PopupManager::getInstanse()->showTopdown(
+        tarvo::formatText(tarvo::translate(tarvo::textKey::kTextNotifyGift), fresh));
+  }
+  mail.clean();
+  for (const auto& entry : list.elements()) mail.add(entry);
+  engine::events::announce(tarvo::eventName::kUpdateNotify);
+  return Ending::HideThenPacket;
+}
+
+Ending onHeartTaken(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  UserInfo& user = *game.getUserInfo();
+  user.setHeart(user.getHeart() + reply.getIntByKey(kHeart));
+  return Ending::HideThenPacket;
+}
+
+Ending onHeartSent(GameManager& /*game*/, BaseScreen& screen, ZrObject& /*reply*/) {
+  screen.showToast(kSendSuccess);
+  return Ending::HideThenPacket;
+}
+
+Ending onHeartsAskedFor(GameManager& /*game*/, BaseScreen& screen, ZrObject& /*reply*/) {
+  screen.showToast(kRequestSuccess);
+  return Ending::HideThenPacket;
+}
+
+Ending onRules(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  game.getSetting()->set(kRule, reply.toString());
+  return Ending::HideThenPacket;
+}
+
+Ending onNewSecret(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  game.getUserInfo()->setSecretToken(reply.getStringByKey(kSecret));
+  game.getUserInfo()->saveCache();
+  api().requestAgain();
+  return Ending::Packet;
+}
+
+/// What the service sends for the shop's packs, the high scores and the friends to ask for hearts only
+/// ends the wait here; the screens that show them take the reply.
+Ending onShown(GameManager& /*game*/, BaseScreen& /*screen*/, ZrObject& /*reply*/) {
+  return Ending::HideThenPacket;
+}
+
+struct Row {
+  int type;
+  Handler handler;
+};
+
+constexpr auto key(RequestKey request) { return static_cast<int>(request); }
+
+constexpr std::array kReplies = {
+    Row{key(RequestKey::ConnectFacebook), onFacebookConnected},
+    Row{key(RequestKey::GetData), onPlayerData},
+    Row{key(RequestKey::Save), onSaved},
+    Row{key(RequestKey::GetProgress), onProgress},
+    Row{key(RequestKey::ReplaceAccount), onAccountReplaced},
+    Row{key(RequestKey::GetSeason), onSeason},
+    Row{key(RequestKey::PaymentList), onShown},
+    Row{key(RequestKey::TopUp), onGold},
+    Row{key(RequestKey::BuyTurn), onGold},
+    Row{key(RequestKey::BuyHeart), onHeartsBought},
+    Row{key(RequestKey::BuyRollback), onRollbackBought},
+    Row{key(RequestKey::AvailableAds), onVideosAvailable},
+    Row{key(RequestKey::OpenAds), onVideoToOpen},
+    Row{key(RequestKey::MarkVideo), onVideoWatched},
+    Row{key(RequestKey::Top), onShown},
+    Row{key(RequestKey::LevelFriends), onLevelFriends},
+    Row{key(RequestKey::Notification), onMail},
+    Row{key(RequestKey::GetHeart), onHeartTaken},
+    Row{key(RequestKey::SendHeart), onHeartSent},
+    Row{key(RequestKey::RequestHeart), onHeartsAskedFor},
+    Row{key(RequestKey::NewsByCategory), onRules},
+    Row{key(RequestKey::FriendList), onShown},
+    Row{key(RequestKey::GetSecret), onNewSecret},
+    Row{kFriendRequestReply, onHeartsRequested},
+};
+
+/// The steps by which a rewarded video is had: a failure of any of them is the video's.
+bool isVideoStep(RequestKey key) {
+  return key == RequestKey::AvailableAds || key == RequestKey::OpenAds || key == RequestKey::MarkVideo;
+}
+
+void reportRefusal(GameManager& game, BaseScreen* screen, RequestKey key, int ec) {
+  if (screen) screen->hideLoadding();
+  if (ec == kEcAskForAdsAgain) {
+    api().getAdsData(game.getUserInfo()->getUserId(), GameManager::getPlatform());
+    // The video is still on its way while the service is asked again.
+    if (api().checkHasRequestByKey(RequestKey::AvailableAds)) return;
+  }
+  if (screen) screen->onRequestFailed(isVideoStep(key) ? RequestKey::MarkVideo : key);
+}
+
+}  // namespace
+
+void GameManager::onApiResponse(int code, engine::Shared<ZrObject> reply) {
+  if (!reply) return;
+  const engine::Shared<BaseScreen> screen = currentScreen();
+  const int ec = reply->getIntByKey(tarvo::gateKey::kEc);
+  const int type = reply->getIntByKey(kType);
+  if (ec != 0) return reportRefusal(*this, screen.get(), static_cast<RequestKey>(type), ec);
+  if (!screen || code == 200) return;
+
+  Ending ending = Ending::Packet;
+  for (const Row& row : kReplies) {
+    if (row.type == type) {
+      ending = row.handler(*this, *screen, *reply);
+      break;
+    }
+  }
+  if (ending == Ending::HideThenPacket) screen->hideLoadding();
+  screen->onPacket(reply.get());
+}
+
+void GameManager::onHandleError(sdk::AccountError code, const std::string& /*message*/) {
+  using sdk::AccountError;
+  const char* key = tarvo::textKey::kTextUnknowError;
+  switch (code) {
+    case AccountError::Network:
+      key = tarvo::textKey::kErrorAccountNetwork;
+      break;
+    case AccountError::BadData:
+      key = tarvo::textKey::kErrorData;
+      break;
+    case AccountError::UserExists:
+      key = tarvo::textKey::kErrorUserExist;
+      break;
+    case AccountError::UnknownUser:
+      key = tarvo::textKey::kErrorUserDontExist;
+      break;
+    case AccountError::NoEmailOrPhone:
+      key = tarvo::textKey::kDontUpdateEmailPhone;
+      break;
+    case AccountError::WrongLogin:
+      key = tarvo::textKey::kErrorUserPwdInvalid;
+      break;
+    case AccountError::InvalidUserName:
+    case AccountError::InvalidPassword:
+      key = tarvo::textKey::kTextValidUserPassword;
+      break;
+    default:
+      break;
+  }
+  tarvo::StorePackage::getInstance()->pushEvent(
+      tarvo::EventPackage::create(tarvo::SystemEvent::AccountError, tarvo::translate(key)));
+}
+
+void GameManager::onHandleResponse(sdk::CommandType command, const ZrObject& /*document*/) {
+  auto event = tarvo::EventPackage::create(tarvo::SystemEvent::None);
+  if (command == sdk::CommandType::ProfileUpdate) {
+    event = tarvo::EventPackage::create(tarvo::SystemEvent::ProfileUpdated,
+                                        tarvo::translate(tarvo::textKey::kUpdateSuccess));
+  } else if (command == sdk::CommandType::ForgotPassword) {
+    event = tarvo::EventPackage::create(tarvo::SystemEvent::PasswordSent,
+                                        tarvo::translate(tarvo::textKey::kPasswordSend));
+  } else if (command == sdk::CommandType::Profile) {
+    engine::events::announce(tarvo::eventName::kChangeProfile);
+  }
+  tarvo::StorePackage::getInstance()->pushEvent(std::move(event));
+}
+
+void GameManager::onPaymentResponse(sdk::TransactionType transaction, sdk::ResponseCode code,
+                                    const ZrObject& document) {
+  hideLoadding();
+  const int ec = document.getIntByKey(tarvo::gateKey::kEc);
+  if (const ZrObject* message = document.at(kMsg)) showToast(tarvo::textFormater(message));
+  if (code == sdk::ResponseCode::Answered && transaction == sdk::TransactionType::StoreReceipt && ec == 0) {
+    shell().consumeIab(document.getStringByKey(kOrderId));
+  }
+}
+
+}  // namespace kavo

@@ -1,0 +1,446 @@
+// The application manager in the whole game: start-up, the saved game, hearts and the service's replies.
+#include <gmock/gmock.h>
+
+#include "engine/core/Events.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/View.h"
+#include "framework/core/EventNames.h"
+#include "framework/core/Keys.h"
+#include "framework/core/Scale.h"
+#include "framework/core/Time.h"
+#include "framework/native/NativeCodes.h"
+#include "framework/native/NativeUtils.h"
+#include "framework/ui/popups/PopupManager.h"
+#include "screens/app/GameScene.h"
+#include "screens/map/MapScreen.h"
+#include "screens/splash/SplashScreen.h"
+#include "services/api/ApiRequester.h"
+#include "services/records/ManagerSeasion.h"
+#include "services/social/NotifyManager.h"
+#include "services/storage/SaveFile.h"
+#include "support/game/GameStage.h"
+#include "support/game/ProbeScreen.h"
+
+namespace kavo {
+namespace {
+
+using support::GameStage;
+using support::ProbeScreen;
+using tarvo::ZrObject;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Tree = engine::Shared<ZrObject>;
+
+Tree json(std::string_view text) { return ZrObject::fromJson(text); }
+
+int64_t now() { return static_cast<int64_t>(tarvo::timeInterval()); }
+
+/// The requests that the service has had at `path`, as their JSON parameters.
+std::vector<Tree> asked(GameStage& game, const std::string& path) {
+  std::vector<Tree> found;
+  for (const auto& exchange : game.service()->history(path)) found.push_back(json(exchange.parameters));
+  return found;
+}
+
+/// Until the splash screen's login has come back, and all that it asked for.
+bool loggedIn(GameStage& game) {
+  // Each step of the driven clock waits for what is on its way, so that the service's time does not count.
+  return game.stage().runUntil(
+             [&] { return game.settle() && !game.game().getUserInfo()->getUserId().empty(); }, 20) &&
+         game.settle();
+}
+
+/// Whether a popup of that name is open over the scene.
+bool isPopupOpen(std::string_view name) {
+  for (const auto& child : engine::Director::get().scene()->children()) {
+    if (child->name() == name) return true;
+  }
+  return false;
+}
+
+// Start-up.
+
+struct ScreenCase {
+  const char* name;
+  engine::Size frame;
+  const char* pictureSet;
+  float layoutScale;   // layout units per point
+  float contentScale;  // picture pixels per point
+};
+
+void PrintTo(const ScreenCase& size, std::ostream* out) { *out << size.name; }
+
+class ScreenSizeTest : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(ScreenSizeTest, ChoosesPicturesAndScalesForTheScreen) {
+  const ScreenCase& size = GetParam();
+  GameStage game({.online = false, .pixels = size.frame});
+  ASSERT_TRUE(game.start());
+
+  EXPECT_EQ(engine::view().designSize(), size.frame);
+  EXPECT_FLOAT_EQ(tarvo::getScaleCoordinate(), size.layoutScale);
+  EXPECT_FLOAT_EQ(engine::view().contentScale(), size.contentScale);
+  EXPECT_THAT(engine::files::resolve("Loadding_bg.png"),
+              testing::HasSubstr(std::string("/game.bundle/") + size.pictureSet + "/loadding/"));
+  EXPECT_TRUE(game.runUntilShown<SplashScreen>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeTest,
+                         testing::Values(ScreenCase{"Design", {1280, 768}, "1280", 1, 1},
+                                         ScreenCase{"JustSmall", {900, 480}, "800", 1.6f, 1},
+                                         ScreenCase{"Small", {854, 480}, "800", 1.6f, 1},
+                                         ScreenCase{
+                                             "Wide", {2340, 1080}, "1280", 768.0f / 1080, 768.0f / 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartUp, OfflineFirstRunKeepsTheShippedGameEnciphered) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+
+  ASSERT_TRUE(game.game().getGameData());
+  const Tree saved = GameManager::readFileToObject(engine::files::writablePath(saveFile::kGameData));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->toString(), game.game().getGameData()->toString());
+  EXPECT_EQ(game.savedBytes(saveFile::kGameData).find("\"user\""), std::string::npos);  // not in the clear
+  EXPECT_GE(ManagerSeasion::getInstance()->getCountSeasion(), 1);
+  EXPECT_TRUE(dynamic_cast<GameScene*>(engine::Director::get().scene()));
+  EXPECT_EQ(ApiRequester::getInstance()->rememberedCount(), 0u);
+}
+
+TEST(StartUp, OnlineTheServiceNamesItsAddressAndThePlayerLogsIn) {
+  GameStage game;
+  ASSERT_TRUE(game.start());
+  EXPECT_EQ(game.game().getSetting()->getAsString(tarvo::gateKey::kIp), game.service()->url());
+
+  ASSERT_TRUE(loggedIn(game));
+  EXPECT_EQ(game.game().getUserInfo()->getUserId(), game.service()->playerOf("test-device"));
+  const Tree saved = GameManager::readFileToObject(engine::files::writablePath(saveFile::kGameData));
+  EXPECT_EQ((*saved)["user"]["uid"].asString(), game.game().getUserInfo()->getUserId());
+}
+
+TEST(Navigation, TheMapIsMadeOnceAndRefreshedWhereItIsShown) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  game.game().gotoMapScreen();
+  ASSERT_TRUE(game.runUntilShown<MapScreen>());
+  MapScreen* map = game.shown<MapScreen>();
+  EXPECT_EQ(game.game().getMapScreen(), map);
+
+  game.game().gotoMapScreen();
+  EXPECT_FALSE(game.isChanging());
+  ProbeScreen::show();
+  game.game().gotoMapScreen();
+  ASSERT_TRUE(game.runUntilShown<MapScreen>());
+  EXPECT_EQ(game.shown<MapScreen>(), map);
+}
+
+// The saved game.
+
+TEST(SavedGame, ADamagedFileIsSetAsideAndTheSeasonsStarsStillCount) {
+  GameStage game({.online = false});
+  game.putFile(saveFile::kGameData, "no game in here");
+  const Tree season = saveFile::read(engine::files::resolve("data/Seasion1.dat"));
+  ASSERT_TRUE(season);
+  season->at("levels")->at(size_t{0})->add(ZrObject::list({1, 1, 0}), "star");
+  saveFile::write(saveFile::ofSeason(1), *season);
+
+  ASSERT_TRUE(game.start());
+  EXPECT_EQ(game.savedBytes(std::string(saveFile::kGameData) + saveFile::kDamagedSuffix), "no game in here");
+  const ZrObject& data = *game.game().getGameData();
+  EXPECT_TRUE(data["user"].isMap());
+  EXPECT_EQ(game.game().getUserInfo()->getStar(), 2);
+  EXPECT_EQ(game.game().getCurrentLevel(), 2);
+  const Tree saved = GameManager::readFileToObject(engine::files::writablePath(saveFile::kGameData));
+  EXPECT_EQ((*saved)["user"]["star"].asInt(), 2);
+}
+
+TEST(SavedGame, PlayerDataWithoutAPlayerIsIgnored) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  const std::string before = game.game().getGameData()->toString();
+  const std::string bytes = game.savedBytes(saveFile::kGameData);
+
+  for (const char* reply : {R"({"ec":0,"config":{"cooldown":1,"maxHeart":1}})", R"({"ec":0,"user":7})",
+                            R"({"ec":3,"user":{"uid":"x"}})"}) {
+    game.game().updateGameData(json(reply), true);
+    EXPECT_EQ(game.game().getGameData()->toString(), before) << reply;
+  }
+  EXPECT_EQ(game.savedBytes(saveFile::kGameData), bytes);
+  EXPECT_EQ(game.game().getGameInfo()->getCooldown(), 300);
+}
+
+TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetched) {
+  GameStage game;
+  ASSERT_TRUE(game.start());
+  ProbeScreen::show();
+  ApiRequester::getInstance()->getData();
+  ASSERT_TRUE(loggedIn(game));
+  const size_t savesBefore = game.service()->history("/user/save").size();
+  const size_t seasonsBefore = game.service()->history("/season/get").size();
+  GameManager& manager = game.game();
+  ObjectLevel* first = ManagerSeasion::getInstance()->getSeasionByKey(1)->getLevelById(1);
+  first->setStar(0, 1);
+  first->setStar(2, 1);
+  manager.getUserInfo()->setStar(2);
+  manager.getGameInfo()->setSeasonVersions(ZrObject::list({3, 2}));
+
+  const std::string uid = game.service()->playerOf("test-device");
+  const std::string secret = manager.getUserInfo()->getSecretToken();
+  const auto reply = json(R"({"ec":0,"type":101,"seasonVersions":[3,1,1],"user":{"uid":")" + uid +
+                          R"(","secret":")" + secret + R"(","star":0,"heart":1}})");
+  manager.updateGameData(reply, false);
+  ASSERT_TRUE(game.settle());
+
+  EXPECT_EQ((*manager.getGameData())["user"]["star"].asInt(), 2);
+  EXPECT_EQ(manager.getUserInfo()->getHeart(), 10);  // the device's, not the service's
+  const auto saves = asked(game, "/user/save");
+  ASSERT_EQ(saves.size(), savesBefore + 1);
+  EXPECT_EQ((*saves.back())["star"].asInt(), 2);
+  EXPECT_EQ((*json((*saves.back())["levels"].asString()))[size_t{0}]["star"].toString(), "[1,0,1]");
+  const auto fetched = asked(game, "/season/get");
+  std::vector<int> seasons;
+  for (size_t i = seasonsBefore; i < fetched.size(); ++i)
+    seasons.push_back((*fetched[i])["seasonId"].asInt());
+  EXPECT_THAT(seasons, ElementsAre(2, 3));
+}
+
+// Hearts.
+
+struct RefillCase {
+  const char* name;
+  int hearts;
+  int cooldown;
+  int64_t secondsSinceUpdate;  // negative when the clock has been set back
+  int heartsAfter;
+  int64_t timerBehindNow;  // how long ago the next heart's wait began
+};
+
+void PrintTo(const RefillCase& refill, std::ostream* out) { *out << refill.name; }
+
+class HeartRefillTest : public testing::TestWithParam<RefillCase> {};
+
+TEST_P(HeartRefillTest, TimeSinceTheLastUpdateBringsHearts) {
+  const RefillCase& refill = GetParam();
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  GameManager& manager = game.game();
+
+  ZrObject& data = *manager.getGameData();
+  data.at("config")->add(5, "maxHeart");
+  data.at("config")->add(refill.cooldown, "cooldown");
+  data.at("user")->add(refill.hearts, "heart");
+  manager.saveGameDataToFile();
+  manager.getSetting()->set("updatedAt", static_cast<int>(now() - refill.secondsSinceUpdate));
+
+  manager.loadGameData();
+  EXPECT_EQ(manager.getUserInfo()->getHeart(), refill.heartsAfter);
+  EXPECT_EQ(manager.getUserInfo()->getTimeUpdatedLast(), now() - refill.timerBehindNow);
+  EXPECT_EQ(manager.getSetting()->getAsInt("updatedAt"), now() - refill.timerBehindNow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeartRefillTest,
+                         testing::Values(RefillCase{"Overflowing", 3, 600, 1500, 5, 300},
+                                         RefillCase{"Two", 1, 600, 1300, 3, 100},
+                                         RefillCase{"UpToTheMost", 4, 600, 1300, 5, 100},
+                                         RefillCase{"AboveTheMost", 7, 600, 10, 5, 10},
+                                         RefillCase{"NoCooldown", 1, 0, 10, 5, 0},
+                                         RefillCase{"ClockSetBack", 2, 600, -5000, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Hearts, TheScreensAddOneHeartEachCooldownOnTheDrivenClock) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  ProbeScreen::show();
+  GameManager& manager = game.game();
+  UserInfo& user = *manager.getUserInfo();
+  manager.getGameInfo()->setMaxHeart(5);
+  manager.getGameInfo()->setCooldown(60);
+  user.setHeart(3);
+  user.setTimeUpdatedLast(now());
+  const int updatedAt = manager.getSetting()->getAsInt("updatedAt");
+
+  game.stage().run(59.5);
+  EXPECT_EQ(user.getHeart(), 3);
+  game.stage().run(1);
+  EXPECT_EQ(user.getHeart(), 4);
+  EXPECT_NEAR(static_cast<double>(user.getTimeUpdatedLast()), static_cast<double>(now()), 1);
+  game.stage().run(120);
+  EXPECT_EQ(user.getHeart(), 5);
+  game.stage().run(600);
+  EXPECT_EQ(user.getHeart(), 5);
+  // Before the map has been made, the timer is not written away.
+  EXPECT_EQ(manager.getSetting()->getAsInt("updatedAt"), updatedAt);
+}
+
+TEST(Hearts, AClockSetBackTakesNothingAndNoCooldownFillsAtOnce) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  ProbeScreen::show();
+  GameManager& manager = game.game();
+  UserInfo& user = *manager.getUserInfo();
+  manager.getGameInfo()->setMaxHeart(5);
+  manager.getGameInfo()->setCooldown(60);
+  user.setHeart(2);
+  user.setTimeUpdatedLast(now() + 3600);  // the clock has gone back an hour since
+
+  game.stage().run(59.5);
+  EXPECT_EQ(user.getHeart(), 2);
+  game.stage().run(1);
+  EXPECT_EQ(user.getHeart(), 3);
+
+  manager.getGameInfo()->setCooldown(0);
+  game.stage().run(0.1);
+  EXPECT_EQ(user.getHeart(), 5);
+}
+
+// Replies.
+
+class RepliesTest : public testing::Test {
+ protected:
+  RepliesTest() {
+    EXPECT_TRUE(game.start());
+    screen = ProbeScreen::show();
+    // Without a network the overlay is put away at once.
+    game.setNetwork(true);
+  }
+  void reply(std::string_view text) { game.game().onApiResponse(0, json(text)); }
+
+  GameStage game{{.online = false}};
+  ProbeScreen* screen = nullptr;
+};
+
+TEST_F(RepliesTest, ARefusalOnlyHidesTheOverlayAndTellsTheScreen) {
+  screen->showLoadding(10);
+  reply(R"({"ec":3,"type":108,"gold":999})");
+  EXPECT_FALSE(screen->isLoadding());
+  EXPECT_THAT(screen->packets, IsEmpty());
+  EXPECT_THAT(screen->failures, ElementsAre(RequestKey::BuyTurn));
+  EXPECT_NE(game.game().getUserInfo()->getGold(), 999);
+
+  // Any step of a rewarded video that fails is the video's failure.
+  reply(R"({"ec":5,"type":112})");
+  reply(R"({"ec":0,"type":112})");
+  EXPECT_THAT(screen->failures,
+              ElementsAre(RequestKey::BuyTurn, RequestKey::MarkVideo, RequestKey::MarkVideo));
+}
+
+TEST_F(RepliesTest, GoldRepliesKeepTheGoldAndEndTheWaitUnlessTheRollbackWasNotPaid) {
+  screen->showLoadding(10);
+  reply(R"({"ec":0,"type":110})");
+  EXPECT_TRUE(screen->isLoadding());
+  reply(R"({"ec":0,"type":108,"gold":77})");
+  EXPECT_FALSE(screen->isLoadding());
+  EXPECT_THAT(screen->packets, ElementsAre(110, 108));
+  EXPECT_EQ((*game.game().getGameData())["user"]["gold"].asInt(), 77);
+
+  game.game().getUserInfo()->setHeart(2);
+  reply(R"({"ec":0,"type":109,"gold":60})");
+  EXPECT_EQ(game.game().getUserInfo()->getHeart(), game.game().getGameInfo()->getMaxHeart());
+}
+
+TEST_F(RepliesTest, AVideoRewardWithAWaitPausesTheOffersForThatLong) {
+  game.game().setTypeWatchVideo(TypeWatchVideo::Gold);
+  reply(R"({"ec":0,"type":113,"gold":35,"wait":30})");
+  EXPECT_EQ(game.game().getUserInfo()->getGold(), 35);
+  EXPECT_FALSE(game.game().getEnableAds());
+  EXPECT_THAT(screen->adsOffers, ElementsAre(false));
+
+  game.stage().run(29.5);
+  EXPECT_FALSE(game.game().getEnableAds());
+  game.stage().run(1);
+  EXPECT_TRUE(game.game().getEnableAds());
+  EXPECT_THAT(screen->adsOffers, ElementsAre(false, true));
+}
+
+TEST_F(RepliesTest, AnUpdateIsOfferedForANewerVersionByText) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"version":"1.9","download":"https://x.invalid/get"})", false},
+      {R"({"version":"1.10","download":"https://x.invalid/get"})", false},
+      {R"({"version":"1.9.1","download":""})", false},
+      {R"({"version":"1.9.1","download":"https://x.invalid/get"})", true},
+  };
+  for (const auto& [config, offered] : cases) {
+    game.game().getGameInfo()->setVersion("1.9");
+    tarvo::PopupManager::getInstanse()->clearPopup();
+    game.stage().step(30);
+    reply(std::string(R"({"ec":0,"type":101,"config":)") + config + "}");
+    game.stage().step();
+    EXPECT_EQ(isPopupOpen("Rollback"), offered) << config;
+  }
+}
+
+TEST_F(RepliesTest, ALoginWhilePlayingLeavesTheSavedGameAlone) {
+  const std::string before = game.game().getGameData()->toString();
+  reply(R"({"ec":0,"type":101,"user":{"uid":"42","secret":"abc","gold":5,"heart":1,"star":0}})");
+  EXPECT_EQ(game.game().getGameData()->toString(), before);
+  ASSERT_TRUE(game.game().getGameDataCache());
+  EXPECT_EQ(game.game().getUserInfo()->getUserId(), "42");
+  EXPECT_THAT(screen->packets, ElementsAre(101));
+
+  // Gold paid since then is not undone when the cache becomes the saved game.
+  reply(R"({"ec":0,"type":113,"gold":12})");
+  EXPECT_EQ((*game.game().getGameDataCache())["user"]["gold"].asInt(), 12);
+}
+
+TEST_F(RepliesTest, NewMailIsAnnouncedOnceAndReplacesTheList) {
+  game.game().getSetting()->set("fbEnable", 1);
+  NotifyManager::getInstance()->add(json(R"({"id":1})"));
+  reply(R"({"ec":0,"type":116,"list":[{"id":1},{"id":2},{"id":3}]})");
+  EXPECT_EQ(NotifyManager::getInstance()->getCount(), 3);
+  EXPECT_EQ(game.shell().actionsOf(tarvo::NativeAction::Vibrate).size(), 1u);
+  ASSERT_TRUE(tarvo::PopupManager::getInstanse()->getTopdown());
+
+  game.game().getSetting()->set("fbEnable", 0);
+  reply(R"({"ec":0,"type":116,"list":[{"id":9}]})");
+  EXPECT_EQ(NotifyManager::getInstance()->getCount(), 3);
+}
+
+// The shell's events and the app's life.
+
+TEST_F(RepliesTest, ShellEventsGoToTheShownScreenOnly) {
+  const std::string contacts = R"({"contacts":[{"name":"A","phone":"1"},{"name":"B"},{"phone":"3"}]})";
+  tarvo::NativeUtils::getInstance()->recvNativeData(tarvo::kNativeContacts, contacts.c_str(),
+                                                    static_cast<int>(contacts.size()));
+  ASSERT_EQ(game.game().getContacts().size(), 2u);
+  EXPECT_EQ(game.game().getContacts()[1]->toString(), R"({"ischeck":0,"name":"","phone":"3"})");
+
+  const std::string notAList = R"({"contacts":{"name":"C","phone":"4"}})";
+  tarvo::NativeUtils::getInstance()->recvNativeData(tarvo::kNativeContacts, notAList.c_str(),
+                                                    static_cast<int>(notAList.size()));
+  EXPECT_EQ(game.game().getContacts().size(), 2u);
+
+  const std::string video = R"({"ec":1,"id":3})";
+  tarvo::NativeUtils::getInstance()->recvNativeData(tarvo::kNativeVideoResult, video.c_str(),
+                                                    static_cast<int>(video.size()));
+  EXPECT_THAT(screen->failures, ElementsAre(RequestKey::MarkVideo));
+}
+
+TEST_F(RepliesTest, GoingToTheBackgroundTellsTheScreenAndStopsTheFrames) {
+  std::vector<std::string> order;
+  const auto noted = engine::events::listen(tarvo::eventName::kComeToBackground, [&](const std::any&) {
+    order.push_back(screen->isBackgroundMode() ? "screen first" : "event first");
+  });
+  engine::Director::get().enterBackground();
+  EXPECT_THAT(order, ElementsAre("event first"));
+  EXPECT_TRUE(screen->isBackgroundMode());
+  EXPECT_FALSE(engine::Director::get().isAnimating());
+
+  UserInfo& user = *game.game().getUserInfo();
+  game.game().getGameInfo()->setCooldown(600);
+  user.setHeart(1);
+  user.setTimeUpdatedLast(now());
+  game.stage().run(3900);  // no frame runs, so no heart comes
+  EXPECT_EQ(user.getHeart(), 1);
+
+  engine::Director::get().enterForeground();
+  EXPECT_FALSE(screen->isBackgroundMode());
+  EXPECT_TRUE(engine::Director::get().isAnimating());
+  // The hearts of the time away come all at once, and the next one's wait goes on.
+  game.stage().step();
+  EXPECT_EQ(user.getHeart(), 7);
+  EXPECT_EQ(user.getTimeUpdatedLast(), now() - 300);
+}
+
+}  // namespace
+}  // namespace kavo

@@ -1,0 +1,117 @@
+#include "table/level/LevelTable.h"
+
+#include "framework/core/BuildConfig.h"
+#include "framework/core/Cipher.h"
+#include "framework/core/Format.h"
+#include "framework/ui/popups/PopupManager.h"
+
+namespace kavo {
+namespace {
+
+using engine::Vec2;
+
+constexpr RealVector kTopRightPocket{LevelTable::kTableWidth / 4, LevelTable::kTableWidth / 2, 0};
+/// From ball 1 towards that pocket.
+const RealVector kToPocket = vec_unit(RealVector{1, 2, 0});
+
+BoardStateCode rack() {
+  BoardState state;
+  state.positions[1] = kTopRightPocket - kToPocket * 0.3;
+  state.positions[kCueBall] = state.positions[1] - kToPocket * 0.6;
+  state.positions[2] = {-0.3, -0.6, 0};
+  return encodeBoardState(state);
+}
+
+std::string level(int id, const char* balls, int turns, const char* goals) {
+  return tarvo::formatText(
+      R"({"id":%d,"seasonId":1,"gameId":"free","display":"%d","x":100,"y":100,"star":[0,0,0],"balls":"%s",)"
+      R"("stars":"%s","state":"%s","turn":%d})",
+      id, id, balls, goals, rack(), turns);
+}
+
+std::string season() {
+  const std::string potOne = R"([{\"ruleId\":2,\"params\":[1,0]},{\"ruleId\":7}])";
+  const std::string clear = R"([{\"ruleId\":7}])";
+  const std::string marked =
+      R"([{\"ruleId\":3,\"params\":[2,\"0.1 0.2\"]},{\"ruleId\":6,\"params\":[\"-0.2 -0.3 120\",0,120]},)"
+      R"({\"ruleId\":2,\"params\":[1,0]}])";
+  return R"({"unlock":0,"version":1,"levelFrom":1,"levelTo":15,"levels":[)" +
+         level(kTwoBalls, "1,2", 6, potOne.c_str()) + "," + level(kOneBall, "1", 2, clear.c_str()) + "," +
+         level(kLastTurn, "1,2", 1, potOne.c_str()) + "," + level(kMarkedGoals, "1,2", 6, marked.c_str()) +
+         "]}";
+}
+
+}  // namespace
+
+LevelTable::LevelTable(engine::Size pixels)
+    : game({.online = false, .pixels = pixels}), stage(game.stage()), shell(game.shell()) {
+  game.putFile("Seasion1.dat", tarvo::encrypted(season(), tarvo::buildConfig().gameDataKey));
+  EXPECT_TRUE(game.start());
+  // The lessons are for a player on the first level, which the table screen looks at when it is made.
+  manager().setCurrentLevel(kMarkedGoals);
+}
+
+OfflineScreen& LevelTable::open(TestLevel level) {
+  manager().gotoBoardScreen(1, level);
+  EXPECT_TRUE(game.runUntilShown<OfflineScreen>(5));
+  settle();
+  return screen();
+}
+
+void LevelTable::leaveTable() {
+  tarvo::PopupManager::getInstanse()->clearPopup();
+  manager().gotoMapScreen();
+  EXPECT_TRUE(stage.runUntil([] { return manager().shownTable() == nullptr; }, 5));
+  settle();
+}
+
+bool LevelTable::isLocked() const {
+  const OfflineScreen& table = screen();
+  return !table.getForceControl()->isVisible() || table.getBoardView()->getCue()->opacity() == 0;
+}
+
+void LevelTable::aimAtBallOne() {
+  const OfflineScreen& table = screen();
+  const BoardView& view = *table.getBoardView();
+  const Vec2 wanted =
+      view.worldPoint(table.convert3Dto2D(1)) - view.worldPoint(table.convert3Dto2D(kCueBall));
+  aimAt(-std::atan2(wanted.y, wanted.x) * 180 / std::numbers::pi_v<float>);
+}
+
+void LevelTable::aimAt(float degrees) {
+  const OfflineScreen& table = screen();
+  const BoardView& view = *table.getBoardView();
+  const Vec2 cueBall = view.worldPoint(table.convert3Dto2D(kCueBall));
+  // A finger on the cloth, swept round the cue ball from the cue's way to the one wanted; a quarter turn at
+  // most at a time, so that no straight drag passes over the ball.
+  const auto fingerAt = [cueBall](float cueDegrees) {
+    const float radians = -cueDegrees * std::numbers::pi_v<float> / 180;
+    return cueBall - Vec2{std::cos(radians), std::sin(radians)} * tarvo::fScale(120);
+  };
+  for (int step = 0; step < 4; ++step) {
+    const float now = view.getCueRotation();
+    const float turn = std::remainder(degrees - now, 360.f);
+    if (std::abs(turn) < 1e-3f) break;
+    stage.drag(fingerAt(now), fingerAt(now + std::clamp(turn, -90.f, 90.f)), 6);
+  }
+}
+
+void LevelTable::miss() {
+  aimAt(0);
+  strike(0.5f);
+}
+
+void LevelTable::strike(float power) {
+  OfflineScreen& table = screen();
+  ForceControl& bar = *table.getForceControl();
+  const engine::Rect box = bar.worldBox();
+  const bool upright = bar.getLayoutType() == LayoutType::Left;
+  const Vec2 start = upright ? Vec2{box.center().x, box.top() - 2} : Vec2{box.right() - 2, box.center().y};
+  // A little past the power asked for, which the screen rounds down to hundredths.
+  const float length = (upright ? bar.height() : bar.width()) * (power + 0.004f);
+  stage.drag(start, start + (upright ? Vec2{0, -length} : Vec2{-length, 0}), 8);
+  stage.runUntil([&table] { return !table.isSimulating(); }, 30);
+  settle();
+}
+
+}  // namespace kavo

@@ -1,0 +1,310 @@
+#include "table/level/OfflineScreen.h"
+
+#include "engine/scene/Director.h"
+#include "framework/ui/popups/PopupManager.h"
+#include "screens/popups/GameResultPopup.h"
+#include "screens/popups/NotifyPopup.h"
+#include "screens/popups/VideoPopup.h"
+#include "services/records/ObjectLevel.h"
+#include "services/records/UserInfo.h"
+#include "table/level/BallRow.h"
+#include "table/level/GoalMarkers.h"
+#include "table/level/LevelHeader.h"
+#include "table/level/LevelTable.h"
+#include "table/view/BoardNoti.h"
+
+namespace kavo {
+namespace {
+
+using engine::Vec2;
+
+/// The last of that kind that is open, wherever it was put.
+template <class Popup>
+Popup* shownPopup(engine::Node* node = engine::Director::get().scene()) {
+  Popup* found = nullptr;
+  for (const engine::Shared<engine::Node>& child : node->children()) {
+    if (Popup* deeper = shownPopup<Popup>(child.get())) found = deeper;
+    auto* popup = dynamic_cast<Popup*>(child.get());
+    if (popup && popup->isShowing() && !popup->isClosing()) found = popup;
+  }
+  return found;
+}
+
+class LevelPlayScreen : public LevelTable {};
+
+TEST_F(LevelPlayScreen, LoadsALevelFromItsSeasonRecord) {
+  OfflineScreen& table = open(kTwoBalls);
+  EXPECT_EQ(table.getGameId(), "free");
+  EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "6");
+  EXPECT_EQ(table.getBallNeedEatInBoards(), (std::vector<int>{1, 2}));
+  EXPECT_NE(table.getBallRow()->iconOf(2), nullptr);
+  EXPECT_EQ(table.getModel().getBallInBoards(), (std::vector<int>{0, 1, 2}));
+  EXPECT_NEAR(table.getModel().positionOfBall(2).y, -0.6, 1e-9);
+  EXPECT_FALSE(isLocked());
+  EXPECT_EQ(table.getGoalMarkers().getStarPoint(), nullptr);
+}
+
+TEST_F(LevelPlayScreen, APotTakesTheHeartEarnsItsStarAndCostsATurn) {
+  OfflineScreen& table = open(kTwoBalls);
+  const int hearts = player().getHeart();
+  aimAndStrike(kPotBallOne);
+  settle(1);
+
+  EXPECT_EQ(player().getHeart(), hearts - 1);
+  EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "5");
+  EXPECT_EQ(table.getBallNeedEatInBoards(), std::vector<int>{2});
+  EXPECT_TRUE(table.getHeader()->isStarLit(0));
+  EXPECT_EQ(table.referee().getStar()[0], 1);
+  EXPECT_TRUE(table.getBoardNoti()->isShowing());
+  EXPECT_FALSE(isLocked());
+
+  // The next shot is paid for already.
+  aimAndStrike(0.2f);
+  EXPECT_EQ(player().getHeart(), hearts - 1);
+}
+
+TEST_F(LevelPlayScreen, ARollbackTakesTheShotBackWithItsStar) {
+  OfflineScreen& table = open(kTwoBalls);
+  aimAndStrike(kPotBallOne);
+  settle(1);
+  ASSERT_TRUE(table.getHeader()->isStarLit(0));
+
+  tap(*table.getRollbackButton());
+  settle();
+  NotifyPopup* confirm = shownPopup<NotifyPopup>();
+  ASSERT_NE(confirm, nullptr);
+  tap(*confirm->getLeftButton());
+  settle();
+
+  EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "6");
+  EXPECT_EQ(table.getBallNeedEatInBoards(), (std::vector<int>{1, 2}));
+  EXPECT_FALSE(table.getHeader()->isStarLit(0));
+  EXPECT_EQ(table.referee().getStar()[0], 0);
+  EXPECT_EQ(table.referee().getCountRollBack(), 1);
+  EXPECT_FALSE(isLocked());
+
+  // The star is won again only by potting again.
+  aimAndStrike(kPotBallOne);
+  settle(1);
+  EXPECT_EQ(table.referee().getStar()[0], 1);
+}
+
+TEST_F(LevelPlayScreen, AFoulCostsItsTurns) {
+  OfflineScreen& table = open(kTwoBalls);
+  miss();
+  EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "4");
+  // Without the network there is no video to offer.
+  EXPECT_EQ(shownPopup<VideoPopup>(), nullptr);
+  EXPECT_FALSE(isLocked());
+}
+
+TEST_F(LevelPlayScreen, AWinGivesTheHeartBackOnceAndStaysLocked) {
+  player().setHeart(3);  // below the most, so that a heart given twice would show
+  OfflineScreen& table = open(kOneBall);
+  aimAndStrike(kPotBallOne);
+  settle(1);
+
+  EXPECT_TRUE(table.isEnded());
+  EXPECT_EQ(player().getHeart(), 3);
+  EXPECT_EQ(manager().getLevelRecord()->getStar()[0], 1);
+  GameResultPopup* result = shownPopup<GameResultPopup>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->isWin());
+  EXPECT_TRUE(isLocked());
+
+  // Nothing that comes later opens it again or pays a second time.
+  table.lockPlay(false);
+  table.onEndGame(true);
+  EXPECT_TRUE(isLocked());
+  EXPECT_EQ(player().getHeart(), 3);
+}
+
+TEST_F(LevelPlayScreen, ALossStoresNoStarAndOffersAReplay) {
+  OfflineScreen& table = open(kLastTurn);
+  miss();
+  settle(1);
+
+  EXPECT_TRUE(table.isEnded());
+  EXPECT_TRUE(isLocked());
+  EXPECT_EQ(manager().getLevelRecord()->getStar()[0], 0);
+  GameResultPopup* result = shownPopup<GameResultPopup>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->isWin());
+
+  ASSERT_NE(result->getPlayButton(), nullptr);
+  tap(*result->getPlayButton());
+  settle();
+  EXPECT_FALSE(table.isEnded());
+  EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "1");
+  EXPECT_FALSE(isLocked());
+}
+
+TEST_F(LevelPlayScreen, TheBackKeyAsksBeforeRestartingOrLeaving) {
+  OfflineScreen& table = open(kTwoBalls);
+  miss();
+  stage.pressKey(engine::Key::Back);
+  settle();
+  NotifyPopup* ask = shownPopup<NotifyPopup>();
+  ASSERT_NE(ask, nullptr);
+  tap(*ask->getRightButton());
+  settle();
+  EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "6");
+
+  stage.pressKey(engine::Key::Back);
+  settle();
+  ask = shownPopup<NotifyPopup>();
+  ASSERT_NE(ask, nullptr);
+  tap(*ask->getLeftButton());
+  EXPECT_TRUE(stage.runUntil([] { return manager().shownTable() == nullptr; }, 5));
+}
+
+TEST_F(LevelPlayScreen, AReleaseWithoutPowerTakesTheHeartAndStrikesNothing) {
+  OfflineScreen& table = open(kTwoBalls);
+  const int hearts = player().getHeart();
+  strike(0);
+  EXPECT_EQ(player().getHeart(), hearts - 1);
+  EXPECT_FALSE(table.isFirstShot());
+  EXPECT_EQ(table.getShotCount(), 1);
+  EXPECT_FALSE(isLocked());
+}
+
+class PaidRollback : public LevelTable {
+ protected:
+  /// Fouls away the last turns of a play whose free rollback is spent, and takes up the offer of one more,
+  /// which the player pays for with that much gold, or else with a video.
+  OfflineScreen& acceptPaidRollback(int64_t gold) {
+    shell.networkAvailable = true;
+    player().setGold(gold);
+    player().setHeart(1);
+    OfflineScreen& table = open(kOneBall);
+    miss();
+    VideoPopup* offer = shownPopup<VideoPopup>();
+    EXPECT_NE(offer, nullptr);
+    if (!offer) return table;
+    tap(*offer->getVideoButton());  // the first rollback of a play is free
+    settle();
+    EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "2");
+
+    miss();
+    offer = shownPopup<VideoPopup>();
+    EXPECT_NE(offer, nullptr);
+    if (offer) tap(*offer->getVideoButton());
+    settle(3);  // longer than the offer would have lasted
+    return table;
+  }
+  /// The box that offers a video in place of the gold that the player lacks.
+  void answerVideoBox(bool watch) {
+    NotifyPopup* box = shownPopup<NotifyPopup>();
+    ASSERT_NE(box, nullptr);
+    tap(watch ? *box->getCentreButton() : *box->getCloseButton());
+    settle();
+  }
+};
+
+TEST_F(PaidRollback, IsNotLostWhileItIsOnItsWay) {
+  using Arrival = std::function<void(OfflineScreen&)>;
+  const struct {
+    const char* outcome;
+    int64_t gold;
+    Arrival arrives;
+    bool lost;
+  } rows[] = {
+      {"paid", 10,
+       [](OfflineScreen& table) {
+         table.onPacket(tarvo::ZrObject::fromJson(R"({"ec":0,"type":110})").get());
+       },
+       false},
+      {"refused", 10, [](OfflineScreen& table) { table.onRequestFailed(RequestKey::BuyRollback); }, true},
+      {"no answer", 10, [this](OfflineScreen&) { settle(11); }, true},
+      {"video watched", 0,
+       [this](OfflineScreen& table) {
+         answerVideoBox(true);
+         // As the manager passes on the reply that marks the video watched.
+         table.rollBack();
+         table.onPacket(tarvo::ZrObject::fromJson(R"({"ec":0,"type":113})").get());
+       },
+       false},
+      {"video failed", 0,
+       [this](OfflineScreen& table) {
+         answerVideoBox(true);
+         table.onRequestFailed(RequestKey::MarkVideo);
+       },
+       true},
+      {"video declined", 0, [this](OfflineScreen&) { answerVideoBox(false); }, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.outcome);
+    OfflineScreen& table = acceptPaidRollback(row.gold);
+    EXPECT_TRUE(table.isRollbackPending());
+    EXPECT_FALSE(table.isEnded());
+    row.arrives(table);
+    settle();
+    EXPECT_EQ(table.isEnded(), row.lost);
+    EXPECT_FALSE(table.isRollbackPending());
+    if (!row.lost) {
+      EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "2");
+      EXPECT_FALSE(isLocked());
+    }
+    leaveTable();
+  }
+}
+
+TEST_F(LevelPlayScreen, TurnsGivenAfterTheLastOneUnlockTheTable) {
+  const struct {
+    const char* how;
+    std::function<void(OfflineScreen&)> give;
+  } rows[] = {
+      {"invited friends", [](OfflineScreen& table) { table.setTurn(3); }},
+      {"bought",
+       [](OfflineScreen& table) {
+         table.onPacket(tarvo::ZrObject::fromJson(R"({"ec":0,"type":108,"turn":3})").get());
+       }},
+  };
+  shell.networkAvailable = true;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.how);
+    // The last turn fouled away: the play waits on the offer of a rollback.
+    OfflineScreen& table = open(kLastTurn);
+    miss();
+    ASSERT_NE(shownPopup<VideoPopup>(), nullptr);
+    EXPECT_TRUE(isLocked());
+
+    row.give(table);
+    settle(3);  // the offer runs out, and the play goes on
+    EXPECT_FALSE(table.isEnded());
+    EXPECT_FALSE(isLocked());
+    EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "3");
+    leaveTable();
+  }
+}
+
+TEST_F(LevelPlayScreen, EveryGoalShowsItsMark) {
+  OfflineScreen& table = open(kMarkedGoals);
+  ASSERT_NE(table.getGoalMarkers().getStarPoint(), nullptr);
+  EXPECT_TRUE(table.getGoalMarkers().getStarPoint()->isVisible());
+  EXPECT_TRUE(table.getGoalMarkers().getTargetArea()->isVisible());
+}
+
+TEST_F(LevelPlayScreen, AShotWrittenAsTextPlaysTheSameShot) {
+  OfflineScreen& table = open(kTwoBalls);
+  EXPECT_FALSE(table.decryptAndRun("not a shot"));
+  EXPECT_FALSE(table.isSimulating());
+
+  const Kick shot{.power = 40, .spinX = 120, .spinY = 80, .elevation = 1500, .rotation = 2657};
+  const BoardModel& board = table.getModel();
+  const Strike expected = strikeOf(shot, board.getBalls().ball[kCueBall], *board.getTableInfo());
+  ASSERT_TRUE(table.decryptAndRun(BaseBoard::encryptKick(shot)));
+  EXPECT_TRUE(table.isSimulating());
+  EXPECT_EQ(board.getBalls().ball[kCueBall].v, expected.velocity);
+  EXPECT_EQ(board.getBalls().ball[kCueBall].w, expected.spin);
+
+  RealVector place, velocity, spin;
+  ASSERT_TRUE(BaseBoard::decryptKick(BaseBoard::encryptKick({0.1, -0.2, 0.3}, {1, 2, 3}, {4, 5, 6}), place,
+                                     velocity, spin));
+  EXPECT_EQ(std::tuple(place, velocity, spin),
+            std::tuple(RealVector{0.1, -0.2, 0}, RealVector{1, 2, 3}, RealVector{4, 5, 6}));
+  EXPECT_FALSE(BaseBoard::decryptKick("AAAA", place, velocity, spin));
+}
+
+}  // namespace
+}  // namespace kavo
