@@ -62,11 +62,6 @@ class BasePopup : public engine::Layer, public TouchInterface, public KeyBackInt
   /// Counts from the next time that the popup enters the scene.
   void setTimeToClose(float seconds) { timeToClose_ = seconds; }
 
-  /// Whether a popup's touches reach the `onLogic` hooks of its mix-in. They do not: a popup answers the
-  /// engine's entry points below itself, since its only touch is a tap outside the box and its controls take
-  /// their own. A derived popup that wants touches overrides these entry points too.
-  static constexpr bool onLogic = false;
-
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
   void onTouchCancelled(const engine::Touch& /*touch*/) override {}
