@@ -123,6 +123,8 @@ TEST_F(OnlineScreenTest, TheMapPollsMailOncePerIntervalWhileConnected) {
   game.game().gotoMapScreen();
   ASSERT_TRUE(game.runUntilShown<MapScreen>());
   setting.set(tarvo::key::kTimeNotify, static_cast<int>(tarvo::timeInterval()));
+  // A poll that the map sent on its way in is counted before the interval starts.
+  ASSERT_TRUE(game.settle());
   const size_t before = game.service()->history("/friend/getNotification").size();
 
   game.stage().run(65);
