@@ -30,6 +30,7 @@ using support::ProbeScreen;
 using tarvo::ZrObject;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Tree = engine::Shared<ZrObject>;
 
 Tree json(std::string_view text) { return ZrObject::fromJson(text); }
@@ -202,7 +203,7 @@ TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetch
   std::vector<int> seasons;
   for (size_t i = seasonsBefore; i < fetched.size(); ++i)
     seasons.push_back((*fetched[i])["seasonId"].asInt());
-  EXPECT_THAT(seasons, ElementsAre(2, 3));
+  EXPECT_THAT(seasons, UnorderedElementsAre(2, 3));  // the two requests race each other
 }
 
 // Hearts.
