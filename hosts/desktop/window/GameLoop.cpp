@@ -6,7 +6,9 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/View.h"
@@ -61,13 +63,15 @@ bool GameLoop::run(std::unique_ptr<engine::Application> application) {
   Director& director = Director::get();
   engine::view().setFrameSize(window_.pixelSize());
   const bool launched = director.start(std::move(application));
-  while (launched && !isOver()) {
+  for (bool shown = false; launched && !isOver();) {
     offerKeyboard(Input::get().wantsKeyboard());
     waitForFrame();
     takeEvents();
     if (minimised_ || !director.isAnimating()) continue;
     director.frame();
     window_.present();
+    // What start-up time is measured by.
+    if (!std::exchange(shown, true)) engine::log("First frame shown");
   }
   // The game saves on its way to the background.
   if (launched) director.enterBackground();
