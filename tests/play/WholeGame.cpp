@@ -69,7 +69,7 @@ void WholeGame::playFromSplash() {
   ASSERT_TRUE(stage.runUntil([&] { return game.settle() && game.shown<MapScreen>() && !game.isChanging(); }));
 }
 
-void WholeGame::open(int level) {
+void WholeGame::tapLevel(int level) {
   MapScreen* map = game.shown<MapScreen>();
   ASSERT_NE(map, nullptr);
   const MapItem* page = map->pageOfSeason(1);
@@ -78,6 +78,10 @@ void WholeGame::open(int level) {
   ASSERT_NE(item, nullptr);
   stage.run(0.2);  // a player's eye finds the ball before the finger does
   tap(*item->getButton());
+}
+
+void WholeGame::open(int level) {
+  ASSERT_NO_FATAL_FAILURE(tapLevel(level));
   ASSERT_TRUE(game.runUntilShown<OfflineScreen>(5));
   ASSERT_NO_FATAL_FAILURE(settle());
 }

@@ -44,7 +44,9 @@ class WholeGame : public testing::TestWithParam<Mode> {
 
   /// From the title screen to the map, by the play button.
   void playFromSplash();
-  /// Taps the level's ball on the map, and waits for its table.
+  /// Taps the level's ball on the map.
+  void tapLevel(int level);
+  /// The same, and waits for its table.
   void open(int level);
   void shoot(const Kick& kick);
   /// Every kick of the level's recorded win.
