@@ -127,7 +127,6 @@ class OfflineScreen : public BaseBoard, public OfflineRuleDelegate, public GameR
 
   bool keyBackAction() override;
   void didAppear() override;
-  void onEnterForceground() override {}
   void popupAction(tarvo::BasePopup* popup, int action, tarvo::ZrObject* data) override;
   bool onPacket(tarvo::ZrObject* reply) override;
   void onRequestFailed(RequestKey key) override;

@@ -44,7 +44,7 @@ std::string season() {
 }  // namespace
 
 LevelTable::LevelTable(engine::Size pixels)
-    : game({.online = false, .pixels = pixels}), stage(game.stage()), shell(game.shell()) {
+    : game({.online = false, .pixels = pixels}), stage(game.stage()), shell(game.shell()), finger(stage) {
   game.putFile("Seasion1.dat", tarvo::encrypted(season(), tarvo::buildConfig().gameDataKey));
   EXPECT_TRUE(game.start());
   // The lessons are for a player on the first level, which the table screen looks at when it is made.
@@ -65,36 +65,11 @@ void LevelTable::leaveTable() {
   settle();
 }
 
-bool LevelTable::isLocked() const {
-  const OfflineScreen& table = screen();
-  return !table.getForceControl()->isVisible() || table.getBoardView()->getCue()->opacity() == 0;
-}
+bool LevelTable::isLocked() const { return support::isLocked(screen()); }
 
-void LevelTable::aimAtBallOne() {
-  const OfflineScreen& table = screen();
-  const BoardView& view = *table.getBoardView();
-  const Vec2 wanted =
-      view.worldPoint(table.convert3Dto2D(1)) - view.worldPoint(table.convert3Dto2D(kCueBall));
-  aimAt(-std::atan2(wanted.y, wanted.x) * 180 / std::numbers::pi_v<float>);
-}
+void LevelTable::aimAtBallOne() { finger.aimAtBall(screen(), 1); }
 
-void LevelTable::aimAt(float degrees) {
-  const OfflineScreen& table = screen();
-  const BoardView& view = *table.getBoardView();
-  const Vec2 cueBall = view.worldPoint(table.convert3Dto2D(kCueBall));
-  // A finger on the cloth, swept round the cue ball from the cue's way to the one wanted; a quarter turn at
-  // most at a time, so that no straight drag passes over the ball.
-  const auto fingerAt = [cueBall](float cueDegrees) {
-    const float radians = -cueDegrees * std::numbers::pi_v<float> / 180;
-    return cueBall - Vec2{std::cos(radians), std::sin(radians)} * tarvo::fScale(120);
-  };
-  for (int step = 0; step < 4; ++step) {
-    const float now = view.getCueRotation();
-    const float turn = std::remainder(degrees - now, 360.f);
-    if (std::abs(turn) < 1e-3f) break;
-    stage.drag(fingerAt(now), fingerAt(now + std::clamp(turn, -90.f, 90.f)), 6);
-  }
-}
+void LevelTable::aimAt(float degrees) { finger.aimAt(screen(), degrees); }
 
 void LevelTable::miss() {
   aimAt(0);
@@ -102,15 +77,7 @@ void LevelTable::miss() {
 }
 
 void LevelTable::strike(float power) {
-  OfflineScreen& table = screen();
-  ForceControl& bar = *table.getForceControl();
-  const engine::Rect box = bar.worldBox();
-  const bool upright = bar.getLayoutType() == LayoutType::Left;
-  const Vec2 start = upright ? Vec2{box.center().x, box.top() - 2} : Vec2{box.right() - 2, box.center().y};
-  // A little past the power asked for, which the screen rounds down to hundredths.
-  const float length = (upright ? bar.height() : bar.width()) * (power + 0.004f);
-  stage.drag(start, start + (upright ? Vec2{0, -length} : Vec2{-length, 0}), 8);
-  stage.runUntil([&table] { return !table.isSimulating(); }, 30);
+  finger.strike(screen(), power);
   settle();
 }
 

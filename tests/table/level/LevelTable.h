@@ -13,6 +13,7 @@
 #include "services/records/Seasion.h"
 #include "simulation/board/BoardStateCode.h"
 #include "support/game/GameStage.h"
+#include "support/game/TableFinger.h"
 #include "table/TableStage.h"
 #include "table/controls/ForceControl.h"
 #include "table/level/OfflineScreen.h"
@@ -72,6 +73,7 @@ class LevelTable : public testing::Test {
   support::GameStage game;
   support::Stage& stage;
   support::RecordingShell& shell;
+  support::TableFinger finger;
 };
 
 }  // namespace kavo

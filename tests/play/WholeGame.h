@@ -1,0 +1,81 @@
+// The whole game as a player plays it, by touch alone on the driven clock: from the title to the map, onto a
+// level's table and back, on the seasons that the game ships. Each test runs against the local service and
+// offline.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/scene/Director.h"
+#include "levels/LevelSource.h"
+#include "support/game/GameStage.h"
+#include "support/game/TableFinger.h"
+#include "table/level/OfflineScreen.h"
+
+namespace kavo {
+
+class UserInfo;
+
+struct Mode {
+  const char* name;
+  bool online;
+};
+
+inline void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
+inline constexpr Mode kModes[] = {{"AgainstTheService", true}, {"Offline", false}};
+
+class WholeGame : public testing::TestWithParam<Mode> {
+ protected:
+  WholeGame();
+  /// Starts the game and goes from the title to the map.
+  void SetUp() override;
+
+  bool online() const { return GetParam().online; }
+  UserInfo& player() const;
+  /// The table that is shown; the test fails without one.
+  OfflineScreen& table() const;
+  /// The recorded win of that level of the first season, from the level's source.
+  static const levels::Level& shipped(int level);
+
+  // What a player does.
+
+  /// From the title screen to the map, by the play button.
+  void playFromSplash();
+  /// Taps the level's ball on the map.
+  void tapLevel(int level);
+  /// The same, and waits for its table.
+  void open(int level);
+  void shoot(const Kick& kick);
+  /// Every kick of the level's recorded win.
+  void playTheWin(int level);
+  /// Straight along the table, past every ball: a foul of two turns on the first levels.
+  void miss();
+  /// Wins that level from the map and goes back there by the result's button, as far as the ball rolls on.
+  void win(int level);
+  void tap(const engine::Node& node) { stage.tap(node.worldBox().center()); }
+  /// Lets popups come and go, and what the service was asked be answered.
+  void settle(double seconds = 0.5);
+
+  /// The last of that kind that is open, wherever it was put.
+  template <class Popup>
+  static Popup* shownPopup(engine::Node* node = engine::Director::get().scene()) {
+    Popup* found = nullptr;
+    for (const engine::Shared<engine::Node>& child : node->children()) {
+      if (Popup* deeper = shownPopup<Popup>(child.get())) found = deeper;
+      auto* popup = dynamic_cast<Popup*>(child.get());
+      if (popup && popup->isShowing() && !popup->isClosing()) found = popup;
+    }
+    return found;
+  }
+  /// The language key of the toast on screen; empty without one.
+  static std::string toast();
+
+  support::GameStage game;
+  support::Stage& stage;
+  support::TableFinger finger;
+};
+
+}  // namespace kavo
