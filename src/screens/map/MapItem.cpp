@@ -188,12 +188,16 @@ void MapItem::hideTextSeasion(bool showStars) {
 
 void MapItem::setRotationTable(float degrees) { tableHolder_->setRotation(degrees); }
 
-void MapItem::applyData(int season) {
-  seasonId_ = season;
-  const std::string picture = getBackGroupTable(season);
+void MapItem::setTableBackgroup() {
+  const std::string picture = getBackGroupTable(seasonId_);
   leftTable_->setPicture(picture);
   rightTable_->setPicture(picture);
   rightTable_->setFlippedX(true);
+}
+
+void MapItem::applyData(int season) {
+  seasonId_ = season;
+  setTableBackgroup();
 
   if (const Seasion* record = ManagerSeasion::getInstance()->getSeasionByKey(season)) {
     starCount_->setString(std::to_string(record->getStarUnlock()));

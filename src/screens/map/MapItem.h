@@ -29,6 +29,8 @@ class MapItem : public engine::Node {
 
   /// Fills the page with the season's levels.
   void applyData(int season);
+  /// Lays the season's own table, or one of the shipped ones.
+  void setTableBackgroup();
   /// With true the page shows the stars that open its season, and moves its table over to make room.
   void hideTextSeasion(bool showStars);
   void setRotationTable(float degrees);
