@@ -82,6 +82,13 @@ TEST_P(ScreenLayoutTest, TheTitleAndTheMapFitTheScreen) {
   for (int index = 0; const LevelItem* level = page->getLevelItem(index); ++index) {
     expectInView(*level, "level " + std::to_string(index + 1));
   }
+  // Nothing of the next page comes in under the buttons on the right.
+  if (const MapItem* next = map->pageOfSeason(2)) {
+    for (const engine::Node* part : {static_cast<const engine::Node*>(next->getCaption()),
+                                     static_cast<const engine::Node*>(next->getTitle())}) {
+      EXPECT_GE(part->worldBox().origin.x, engine::visibleSize().width) << "the next season's caption";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

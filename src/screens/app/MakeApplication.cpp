@@ -1,5 +1,7 @@
 #include "screens/app/MakeApplication.h"
 
+#include <string_view>
+
 #include "engine/core/Events.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -37,6 +39,9 @@ class KavoApplication : public engine::Application {
     scene->showController(splash, tarvo::SceneAnimationType::Fade);
     return true;
   }
+
+  /// What the shell was opened with, such as a link or a notice's data; the level game takes nothing from it.
+  void handlerInfoWhenLaunchApp(std::string_view /*info*/) {}
 
   void enterBackground() override {
     engine::events::announce(tarvo::eventName::kComeToBackground);

@@ -201,6 +201,10 @@ void LevelItem::effectFocus(bool on) {
 bool LevelItem::isFocused() const { return focus_ && focus_->isVisible(); }
 
 void LevelItem::onClick() {
+  if (onTap_) {
+    onTap_(season_, level_);
+    return;
+  }
   if (manager().getUserInfo()->getHeart() < 1) {
     popToast("text_outoff_heart");
     return;

@@ -2,6 +2,7 @@
 // player has reached, and the avatar of the player or of a friend who is there. A tap plays the level.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class LevelItem : public engine::Node {
   void setVisibleAvatar(bool visible);
   void effectFocus(bool on);
 
+  /// Told of a tap, with the season and the level, in place of playing the level.
+  void setFunc(std::function<void(int season, int level)> onTap) { onTap_ = std::move(onTap); }
+
   int getLevel() const { return level_; }
   void setLevel(int level) { level_ = level; }
   int getSeasion() const { return season_; }
@@ -61,6 +65,7 @@ class LevelItem : public engine::Node {
   engine::Shared<engine::Sprite> avatarFrame_;
   engine::Shared<engine::Sprite> focus_;
   engine::Shared<ObjectLevel> record_;  // kept alive while the button shows it
+  std::function<void(int season, int level)> onTap_;
   int index_ = 0;
   int level_ = 0;
   int season_ = 0;

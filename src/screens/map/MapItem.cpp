@@ -1,5 +1,6 @@
 #include "screens/map/MapItem.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/actions/Actions.h"
@@ -63,6 +64,7 @@ struct CaptionLayout {
 };
 constexpr CaptionLayout kWithStars{795, 34, 142, {62, -57}};
 constexpr CaptionLayout kWithoutStars{620, -141, -33, {-113, -20}};
+constexpr char kCaption[] = "sesson_text.png";
 
 /// A level number's place on its season's table, 1 to 15.
 int placeOnSeason(int level) { return (level - 1) % MapItem::kLevelsPerPage + 1; }
@@ -115,7 +117,7 @@ void MapItem::buildTable() {
 
 void MapItem::buildCaption() {
   const float middleY = height() / 2;
-  caption_ = tarvo::addSprite(this, "sesson_text.png", {fScale(kWithStars.captionX), middleY + fScale(105)});
+  caption_ = tarvo::addSprite(this, kCaption, {fScale(kWithStars.captionX), middleY + fScale(105)});
   createTextSeasion(1);
   starIcon_ = tarvo::addSprite(this, "sesson_star.png", {fScale(86), middleY + fScale(43)});
   starCount_ = tarvo::addLabel(this, "", {fScale(56), middleY + fScale(43)},
@@ -188,12 +190,25 @@ void MapItem::hideTextSeasion(bool showStars) {
 
 void MapItem::setRotationTable(float degrees) { tableHolder_->setRotation(degrees); }
 
-void MapItem::applyData(int season) {
-  seasonId_ = season;
-  const std::string picture = getBackGroupTable(season);
+void MapItem::centreTable(float length) {
+  tableHolder_->setX(length / 2 - fScale(kFirstPageLength / 2 - kWithoutStars.tableX));
+}
+
+float MapItem::captionOverhang() {
+  const auto caption = engine::Sprite::create(kCaption);
+  return caption ? std::max(caption->width() / 2 - fScale(kWithStars.captionX), 0.0f) : 0;
+}
+
+void MapItem::setTableBackgroup() {
+  const std::string picture = getBackGroupTable(seasonId_);
   leftTable_->setPicture(picture);
   rightTable_->setPicture(picture);
   rightTable_->setFlippedX(true);
+}
+
+void MapItem::applyData(int season) {
+  seasonId_ = season;
+  setTableBackgroup();
 
   if (const Seasion* record = ManagerSeasion::getInstance()->getSeasionByKey(season)) {
     starCount_->setString(std::to_string(record->getStarUnlock()));

@@ -20,6 +20,8 @@ class LevelItem;
 class MapItem : public engine::Node {
  public:
   static constexpr int kLevelsPerPage = 15;
+  /// The first page's shortest length in layout units: the screen that its table is laid out for.
+  static constexpr float kFirstPageLength = 1280;
   /// The reuse identifier of a page's cell in the map's list.
   static constexpr const char* kCellName = "boardBig";
 
@@ -29,9 +31,16 @@ class MapItem : public engine::Node {
 
   /// Fills the page with the season's levels.
   void applyData(int season);
+  /// Lays the season's own table, or one of the shipped ones.
+  void setTableBackgroup();
   /// With true the page shows the stars that open its season, and moves its table over to make room.
   void hideTextSeasion(bool showStars);
   void setRotationTable(float degrees);
+  /// Moves the table of a page that hides its stars to the middle of that length, a little to the left, as
+  /// the first page takes the whole screen.
+  void centreTable(float length);
+  /// How far the caption of a page that shows its stars reaches back over the page before it; points.
+  static float captionOverhang();
   /// The caption's number, one picture a digit.
   void createTextSeasion(int season);
   /// Of the level with that number.
@@ -51,6 +60,7 @@ class MapItem : public engine::Node {
   LevelItem* getLevelItem(int index) const;
   engine::Node* getLevelArea() const { return levelArea_.get(); }
   engine::Node* getTitle() const { return title_.get(); }
+  engine::Sprite* getCaption() const { return caption_.get(); }
   engine::SkeletonAnimation* getBall() const { return ball_.get(); }
   bool isMoving() const;
 

@@ -74,6 +74,7 @@ class MapScreen : public BaseScreen, public tarvo::GridViewDelegate, public tarv
  private:
   void buildBar();
   void buildVideoOffer();
+  float firstPageLength() const;
   void fitPagesToScreen();
   void updateVideoOffer();
   void updateMailBadge();

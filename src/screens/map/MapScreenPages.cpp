@@ -17,17 +17,23 @@ namespace {
 using tarvo::fScale;
 
 // Layout units.
-constexpr float kFirstPageLength = 1280;
 constexpr float kPageLength = 1454;
 constexpr float kEndLength = 15;
 
 }  // namespace
 
+float MapScreen::firstPageLength() const {
+  // The first page fills the screen, and the next one starts past its right edge with all of its caption,
+  // so that nothing of it peeks in under the buttons.
+  return std::max(fScale(MapItem::kFirstPageLength),
+                  engine::visibleSize().width + MapItem::captionOverhang());
+}
+
 void MapScreen::fitPagesToScreen() {
   // On a screen wider than all the pages, they rest in its middle.
   const int seasons = ManagerSeasion::getInstance()->getCountSeasion();
   const float length =
-      fScale(kFirstPageLength + kEndLength + kPageLength * static_cast<float>(std::max(seasons - 1, 0)));
+      firstPageLength() + fScale(kEndLength + kPageLength * static_cast<float>(std::max(seasons - 1, 0)));
   grid_->setFloatPoint({length < grid_->getViewSize().width ? 0.5f : 0, 1});
 }
 
@@ -68,7 +74,7 @@ unsigned MapScreen::numberColInGridView(tarvo::GridView* /*view*/, int /*row*/) 
 
 float MapScreen::heighOfRow(tarvo::GridView* /*view*/, int row) {
   if (row == ManagerSeasion::getInstance()->getCountSeasion()) return fScale(kEndLength);
-  return fScale(row == 0 ? kFirstPageLength : kPageLength);
+  return row == 0 ? firstPageLength() : fScale(kPageLength);
 }
 
 engine::Shared<engine::Node> MapScreen::cellForPosition(tarvo::GridView* view, tarvo::IndexPath path) {
@@ -95,6 +101,7 @@ engine::Shared<engine::Node> MapScreen::cellForPosition(tarvo::GridView* view, t
     page->setName(MapItem::kCellName);
   }
   page->hideTextSeasion(row != 0);
+  if (row == 0) page->centreTable(firstPageLength());
   page->setRotationTable(row % 2 == 1 ? 0.5f : -1);
   page->onMoveEnd([this] { onMoveEnd(); });
   page->applyData(season);

@@ -10,11 +10,14 @@
 #include "engine/scene/View.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Scale.h"
+#include "framework/core/Text.h"
 #include "framework/ui/Factories.h"
 #include "framework/ui/Fonts.h"
 #include "framework/ui/display/RenderImage.h"
 #include "screens/app/GameScene.h"
 #include "services/manager/GameManager.h"
+#include "services/records/catalogue/GameIds.h"
+#include "services/util/GamePictures.h"
 #include "simulation/board/BoardUtils.h"
 #include "simulation/rules/GameRule.h"
 #include "table/controls/Selector.h"
@@ -34,6 +37,9 @@ constexpr float kForceMargin = 33;
 constexpr engine::Size kNoticeSize{400, 70};
 constexpr float kMessageSize = 40;
 constexpr float kLongestGuide = 60;
+constexpr float kBetRight = 930;  // where the stake's text ends
+constexpr float kBetGap = 5;      // points between the stake and what stands before it
+constexpr int kBetLength = 4;     // characters: "1,2K"
 
 constexpr float kShadowSquash = 0.05f;  // the shadow is this much flatter than the table
 constexpr uint8_t kMessageOpacity = 125;
@@ -300,6 +306,22 @@ void BaseBoard::resetGame() {
   model_.lockTurn();
   boardView_->lockTurn();
   forceControl_->show(false);
+}
+
+void BaseBoard::setBetLabel(engine::Label* label, engine::Node* beside) {
+  betLabel_ = label;
+  besideBet_ = beside;
+}
+
+void BaseBoard::updateBet(uint32_t amount) {
+  const std::string text = tarvo::moneyFormater(amount, kBetLength, ".", ",");
+  if (betLabel_ && betLabel_->string() != text) {
+    betLabel_->setString(text);
+    if (besideBet_) besideBet_->setX(fScale(kBetRight) - betLabel_->width() - kBetGap);
+  }
+  model_.setBet(amount);
+  setBackgroupTable(boardNameByLevel(getBetLevel(static_cast<int>(amount)), false));
+  engine::events::announce(kBackgroundUpdate);
 }
 
 void BaseBoard::popupAction(tarvo::BasePopup* popup, int action, tarvo::ZrObject* data) {

@@ -91,6 +91,25 @@ class BaseBoard : public BaseScreen, public BoardViewDelegate, public ForceContr
   static bool decryptKick(std::string_view code, RealVector& position, RealVector& velocity,
                           RealVector& spin);
 
+  // A table played for gold by several players; the level game has one player and no stake.
+
+  /// Shows the stake, keeps it in the board model, and lays the table of the stake's level; a stake of no
+  /// level keeps the table as it is.
+  void updateBet(uint32_t amount);
+  /// The header of a table played for gold shows its stake in `label`, with `beside` just before it.
+  void setBetLabel(engine::Label* label, engine::Node* beside);
+  /// Seats the board model's players round the table.
+  virtual void addPlayers() {}
+  virtual void addPlayer(BoardPlayer* /*player*/) {}
+  /// Marks the player who owns the table.
+  virtual void updateBoss() {}
+  /// Shows whether each seated player is ready.
+  virtual void updatePlayerState() {}
+  /// Starts the clock of the turn.
+  virtual void runTimer() {}
+  /// Where that player's seat is on the screen; the origin while the table has no seats.
+  virtual engine::Vec2 positionOfPlayer(const std::string& /*uid*/) { return {}; }
+
   bool keyBackAction() override { return true; }
   void popupAction(tarvo::BasePopup* popup, int action, tarvo::ZrObject* data) override;
 
@@ -137,6 +156,8 @@ class BaseBoard : public BaseScreen, public BoardViewDelegate, public ForceContr
   tarvo::RenderImage* tableImage_ = nullptr;
   engine::Shared<engine::Node> content_;  // what `tableImage_` draws
   engine::Label* message_ = nullptr;
+  engine::Label* betLabel_ = nullptr;  // made by a header that shows a stake
+  engine::Node* besideBet_ = nullptr;
   ForceControl* forceControl_ = nullptr;
   BoardNoti* boardNoti_ = nullptr;
   BoardView* boardView_ = nullptr;

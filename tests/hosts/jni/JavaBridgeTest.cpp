@@ -6,11 +6,15 @@
 #include <thread>
 
 #include "desktop/window/Window.h"
+#include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "framework/native/NativeUtils.h"
 #include "framework/native/ShellCalls.h"
+#include "screens/popups/ButtonLogin.h"
+#include "screens/splash/SplashScreen.h"
+#include "services/manager/GameManager.h"
 #include "support/paths/Paths.h"
 
 /// A JVM never frees what it holds, and holds it where the leak detector does not look.
@@ -21,6 +25,9 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kThrows = -1;
+constexpr double kStartOfTime = 1'700'000'000;  // s since the epoch
+/// Ten seconds of frames: the intro plays and the panel slides in in less.
+constexpr int kFramesForTheSplash = 600;
 
 /// With -Xcheck:jni the JVM prints only to complain.
 jint complain(FILE*, const char* format, va_list arguments) {
@@ -46,21 +53,27 @@ JNIEnv* java() {
   return env;
 }
 
+/// The references that a call makes are let go at its end: this thread never returns to Java to free them.
 template <class... Texts>
 void callShell(const char* method, const Texts&... texts) {
+  constexpr jint kReferences = 8;
   const std::string signature = ((void(texts), "Ljava/lang/String;") + ... + std::string(")V"));
+  java()->PushLocalFrame(kReferences);
   const jclass shell = java()->FindClass("core/global/util/NativeHelper");
   java()->CallStaticVoidMethod(shell, java()->GetStaticMethodID(shell, method, ("(" + signature).c_str()),
                                java()->NewStringUTF(texts.c_str())...);
-  if (!java()->ExceptionCheck()) return;
-  java()->ExceptionDescribe();
-  ADD_FAILURE() << method << " has thrown";
+  if (java()->ExceptionCheck()) {
+    java()->ExceptionDescribe();
+    ADD_FAILURE() << method << " has thrown";
+  }
+  java()->PopLocalFrame(nullptr);
 }
 
 class JavaBridgeTest : public testing::Test, public tarvo::NativeDelegate {
  protected:
   JavaBridgeTest() {
     callShell("load", support::buildPath("lib/libkavo.so"));
+    callShell("setNetwork", std::string("up"));
     bridge_.setDelegate(this);
   }
 
@@ -93,11 +106,22 @@ TEST_F(JavaBridgeTest, OutlivesMissingMethodsExceptionsStrangeThreadsAndManyCall
   EXPECT_EQ(heard_.size(), 1000u);
 }
 
+/// Whether the title screen has come in and its panel, with the play button, has come to rest.
+bool splashIsIn() {
+  const auto* splash = dynamic_cast<const kavo::SplashScreen*>(kavo::manager().currentScreen());
+  if (!splash || !splash->isUpdating() || !splash->getPlayButton()->isVisible()) return false;
+  const engine::Node& area = *splash->getLoginArea();
+  return area.position() == splash->getPanel()->getContentSize().center() && !area.hasActions();
+}
+
 TEST_F(JavaBridgeTest, TheShellStartsDrivesAndStopsTheGame) {
   setenv("SDL_VIDEODRIVER", "offscreen", true);
   setenv("ALSOFT_DRIVERS", "null", true);
   const desktop::Window surface("", 800, 480);
   const support::TempDir data;
+  // Offline, the game asks nothing of any server; each frame of the shell's is one interval later.
+  callShell("setNetwork", std::string("down"));
+  engine::clock::drive(kStartOfTime);
   callShell("start", support::bundlePath(), data.path());
   ASSERT_NE(engine::Director::get().scene(), nullptr);
 
@@ -119,6 +143,15 @@ TEST_F(JavaBridgeTest, TheShellStartsDrivesAndStopsTheGame) {
 
   callShell("play");
   EXPECT_THAT(seen, ElementsAre("finger 3", "ệ", "10", "frame"));
+  cover->removeFromParent();
+
+  for (int frame = 0; frame < kFramesForTheSplash && !splashIsIn(); ++frame) {
+    engine::clock::advance(engine::Director::get().frameInterval());
+    callShell("frame");
+  }
+  EXPECT_TRUE(splashIsIn());
+
+  callShell("stop");
   EXPECT_EQ(engine::Director::get().scene(), nullptr);
 }
 

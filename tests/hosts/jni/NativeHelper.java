@@ -4,6 +4,8 @@ package core.global.util;
 public class NativeHelper {
   private static final int THROWS = -1;
 
+  private static boolean networkUp = true;
+
   public static native void nativePutData(int event, String data);
 
   public static native void nativePutData2(int event, byte[] data);
@@ -31,7 +33,11 @@ public class NativeHelper {
   }
 
   public static boolean isNetworkAvailable() {
-    return true;
+    return networkUp;
+  }
+
+  static void setNetwork(String state) {
+    networkUp = state.equals("up");
   }
 
   static void load(String library) {
@@ -53,6 +59,13 @@ public class NativeHelper {
     if (NativeEngine.wantsKeyboard()) NativeEngine.text("\u1ec7");
     NativeEngine.key(NativeEngine.KEY_ENTER);
     if (!NativeEngine.frame() || NativeEngine.timeToNextFrame() > 1) throw new AssertionError("no frame");
+  }
+
+  static void frame() {
+    if (!NativeEngine.frame()) throw new AssertionError("the game has asked to end");
+  }
+
+  static void stop() {
     NativeEngine.stop();
   }
 }

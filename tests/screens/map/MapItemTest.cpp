@@ -2,6 +2,8 @@
 
 #include "engine/scene/View.h"
 #include "screens/ScreenFixture.h"
+#include "screens/map/Avatar.h"
+#include "screens/map/BallFocus.h"
 #include "screens/map/LevelItem.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/records/Seasion.h"
@@ -81,6 +83,38 @@ TEST_F(MapItemTest, TheFirstLevelOfASeasonIsReachedFromTheLastPlaceOfItsPage) {
   stage.run(0.35);
   EXPECT_TRUE(arrived);
   EXPECT_FALSE(item->getBall()->isVisible());
+}
+
+TEST_F(MapItemTest, ALevelWithATapCallbackHandsItTheLevelInPlaceOfPlayingIt) {
+  const auto item = page(1);
+  ASSERT_TRUE(item);
+  item->applyData(1);
+  BaseScreen* before = manager().currentScreen();
+  std::vector<std::pair<int, int>> taps;
+  item->getLevelItem(0)->setFunc([&](int season, int level) { taps.emplace_back(season, level); });
+  stage.tap(item->getLevelItem(0)->getButton()->worldBox().center());
+  stage.run(kFade * 2);
+  EXPECT_THAT(taps, ElementsAre(std::pair(1, 1)));
+  EXPECT_EQ(manager().currentScreen(), before);
+}
+
+TEST_F(MapItemTest, TheStandAloneBallRollsThroughItsPointsWithTheAvatarAbove) {
+  startGame();
+  const auto focus = BallFocus::create();
+  ASSERT_TRUE(focus);
+  stage.add(focus);
+  bool arrived = false;
+  focus->onMoveEnd([&] { arrived = true; });
+  const Vec2 middle = focus->getContentSize().center();
+  focus->move({30, 40}, {{0, 0}, {100, 80}, {200, -50}});
+  EXPECT_EQ(focus->position(), Vec2(30, 40));
+
+  stage.run(2);
+  EXPECT_EQ(focus->getBall()->position(), middle + Vec2(200, -50));
+  EXPECT_EQ(focus->getAvatar()->position(), middle + Vec2(200, 10));
+  EXPECT_FALSE(arrived);
+  stage.run(0.35);
+  EXPECT_TRUE(arrived);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(MapScreenTest, APageForEachSeasonAndANarrowEnd) {
   ASSERT_EQ(map->numberRowInGridView(grid), static_cast<unsigned>(count + 1));
   std::vector<float> lengths;
   for (int row = 0; row < 4; ++row) lengths.push_back(map->heighOfRow(grid, row));
-  EXPECT_THAT(lengths, testing::ElementsAre(1280, 1454, 1454, 1454));
+  // The first page is as long as the screen needs, and never shorter than the screen its table is made for.
+  EXPECT_THAT(lengths, testing::ElementsAre(testing::Ge(1280), 1454, 1454, 1454));
   EXPECT_EQ(map->heighOfRow(grid, count), 15);
 }
 

@@ -1,6 +1,10 @@
 #include "table/level/OfflineScreen.h"
 
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "framework/core/Scale.h"
+#include "framework/ui/Fonts.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "screens/popups/GameResultPopup.h"
 #include "screens/popups/NotifyPopup.h"
@@ -304,6 +308,31 @@ TEST_F(LevelPlayScreen, AShotWrittenAsTextPlaysTheSameShot) {
   EXPECT_EQ(std::tuple(place, velocity, spin),
             std::tuple(RealVector{0.1, -0.2, 0}, RealVector{1, 2, 3}, RealVector{4, 5, 6}));
   EXPECT_FALSE(BaseBoard::decryptKick("AAAA", place, velocity, spin));
+}
+
+TEST_F(LevelPlayScreen, AStakeIsShownKeptAndDressesTheTableOfItsLevel) {
+  OfflineScreen& table = open(kTwoBalls);
+  manager().updateBetLevel(tarvo::ZrObject::fromJson(R"({"3": [500, 1200]})").get());
+  const auto label = engine::Label::create("", tarvo::font::kBold, 20);
+  const auto coin = engine::Node::create();
+  table.setBetLabel(label.get(), coin.get());
+  const engine::Texture* levelThree = engine::frames::findOrLoad("table_capdo3.png")->texture();
+
+  table.updateBet(1200);
+  EXPECT_EQ(label->string(), "1,2K");
+  EXPECT_EQ(coin->position().x, tarvo::fScale(930) - label->width() - 5);
+  EXPECT_EQ(table.getModel().getBet(), 1200u);
+  EXPECT_EQ(table.getTableLeft()->texture(), levelThree);
+  EXPECT_EQ(table.getTableRight()->texture(), levelThree);
+
+  // The same text again leaves what stands beside it alone; a stake of no level keeps the table.
+  coin->setX(0);
+  table.updateBet(1200);
+  EXPECT_EQ(coin->position().x, 0);
+  table.updateBet(7);
+  EXPECT_EQ(label->string(), "7");
+  EXPECT_EQ(table.getModel().getBet(), 7u);
+  EXPECT_EQ(table.getTableLeft()->texture(), levelThree);
 }
 
 }  // namespace
