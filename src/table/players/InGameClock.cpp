@@ -29,6 +29,11 @@ constexpr float kTurnsAt = 50;  // percent
 constexpr engine::Color kPlenty = engine::color::kGreen;
 constexpr engine::Color kNone{185, 0, 40};
 
+/// Without asking for the game's manager, which a clock may outlive.
+void silence() {
+  if (tarvo::BaseManager* game = tarvo::BaseManager::getInstance()) game->stopEff(InGameClock::kClockSound);
+}
+
 }  // namespace
 
 engine::Shared<InGameClock> InGameClock::create() {
@@ -58,9 +63,18 @@ bool InGameClock::init() {
   return true;
 }
 
-InGameClock::~InGameClock() {
-  // Without looking for a manager: this may go after the game's.
-  if (tarvo::BaseManager* game = tarvo::BaseManager::getInstance()) game->stopEff(kClockSound);
+InGameClock::~InGameClock() { silence(); }
+
+void InGameClock::onEnter() {
+  Layer::onEnter();
+  // The count waited while the clock was away, and goes on.
+  if (warned_ && timer_->hasActions()) manager().play(kClockSound, true);
+}
+
+void InGameClock::onExit() {
+  // A ticking that went on would outlive the table it belongs to.
+  silence();
+  Layer::onExit();
 }
 
 void InGameClock::run(float elapsed, float total) {
@@ -125,7 +139,7 @@ void InGameClock::stop() {
   timer_->setPercentage(0);
   setColor();
   setVisible(false);
-  if (tarvo::BaseManager* game = tarvo::BaseManager::getInstance()) game->stopEff(kClockSound);
+  silence();
   warned_ = false;
 }
 

@@ -50,6 +50,9 @@ class InGameClock : public engine::Layer {
 
  protected:
   ~InGameClock() override;
+  /// The warning is silent while the clock is out of the scene.
+  void onEnter() override;
+  void onExit() override;
 
  private:
   /// Turns the marker and tints the clock.

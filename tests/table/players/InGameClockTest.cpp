@@ -56,6 +56,17 @@ TEST_F(InGameClockTest, ARingOfThirtySecondsEmptiesInThreeStagesAndWarnsInTheLas
   stage.run(0.2);
   EXPECT_TRUE(clock.isWarned());
   EXPECT_TRUE(isTicking());
+
+  // Taken off the table, the clock waits in silence; put back, it ticks on from where it was.
+  const engine::Shared<InGameClock> kept = &clock;
+  clock.removeFromParent(engine::Node::Removal::KeepActions);
+  engine::audio::renderMix(0.1);
+  EXPECT_FALSE(isTicking());
+  stage.run(5);
+  stage.add(kept);
+  EXPECT_TRUE(isTicking());
+  EXPECT_NEAR(clock.percentLeft(), 29.7, 0.1);
+
   stage.run(9.7);
   EXPECT_EQ(buzzes(), 1u);
   EXPECT_EQ(timeOuts, 0);
