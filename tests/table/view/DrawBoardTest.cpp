@@ -104,6 +104,12 @@ TEST_P(DrawBoardTest, ThePhysicsCushionsAndPocketsLieOnThePaintedOnes) {
     EXPECT_FALSE(hasLineAt(bare, halfway, across));
   }
 
+  // Nothing runs from the cushions' ends to the middle, and the bed's edges do not close the pockets' mouths.
+  const std::pair<Vec2, Vec2> clear[] = {{{0, 0}, {1, 0}}, {{0, 240}, {0, 1}}, {{-480, 222}, {1, 0}}};
+  for (const auto& [place, across] : clear) {
+    EXPECT_FALSE(hasLineAt(drawn, painted(place), across)) << place.x << ", " << place.y;
+  }
+
   if (const char* folder = std::getenv("KAVO_SHOTS")) {
     EXPECT_TRUE(stage.screenshot(std::string(folder) + "/physics-table-" + GetParam().name + ".png"));
   }
