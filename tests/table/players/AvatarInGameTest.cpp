@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/files/Files.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Image.h"
@@ -67,15 +69,14 @@ TEST(AvatarInGame, TheFlagShowsTheLastThatWasSetAndHidesForEitherWhenCleared) {
   const char* boss = "flag_icon_boss.png";
   const char* ready = "flag_icon_ready.png";
   struct Step {
-    void (AvatarInGame::*set)(bool);
-    bool on;
+    std::function<void()> set;
     const char* shows;  // none when hidden
   };
-  const Step steps[] = {{&AvatarInGame::setReady, true, ready},    {&AvatarInGame::setBoss, false, nullptr},
-                        {&AvatarInGame::setBoss, true, boss},      {&AvatarInGame::setLeft, true, boss},
-                        {&AvatarInGame::setReady, false, nullptr}, {&AvatarInGame::setReady, true, ready}};
+  const Step steps[] = {{[&] { seat.setReady(true); }, ready},    {[&] { seat.setBoss(false); }, nullptr},
+                        {[&] { seat.setBoss(true); }, boss},      {[&] { seat.setLeft(true); }, boss},
+                        {[&] { seat.setReady(false); }, nullptr}, {[&] { seat.setReady(true); }, ready}};
   for (size_t i = 0; i < std::size(steps); ++i) {
-    (seat.*steps[i].set)(steps[i].on);
+    steps[i].set();
     EXPECT_EQ(seat.getFlag()->isVisible(), steps[i].shows != nullptr) << i;
     if (steps[i].shows) {
       EXPECT_TRUE(shows(*seat.getFlag(), steps[i].shows)) << i;
