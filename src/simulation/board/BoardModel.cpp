@@ -22,6 +22,10 @@ constexpr unsigned kNoPocketCalled = 255;
 
 }  // namespace
 
+engine::Vec2 physicToGL(RealVector place, double pixelsPerMetre) {
+  return {static_cast<float>(pixelsPerMetre * place.y), static_cast<float>(-pixelsPerMetre * place.x)};
+}
+
 BoardModel::BoardModel(PlayHost* host) : host_(host), tableInfo_(engine::make<TableInfo>()) {
   setGameRule(engine::make<GameRule>());
   world_.setDelegate(this);
@@ -32,10 +36,6 @@ BoardModel::~BoardModel() { engine::log("Board Model Delete"); }
 void BoardModel::setGameRule(engine::Shared<GameRule> rule) {
   gameRule_ = std::move(rule);
   gameRule_->setBoardModel(this);
-}
-
-engine::Vec2 BoardModel::convert3dTo2d(RealVector position) const {
-  return {static_cast<float>(pixelPerMeter_ * position.y), static_cast<float>(-pixelPerMeter_ * position.x)};
 }
 
 void BoardModel::move(RealVector velocity, RealVector spin) {

@@ -25,6 +25,10 @@ class GameRule;
 /// A shot advances by this much each frame, whatever time has passed.
 constexpr double kStepTime = 0.01;  // s
 
+/// A place on the table, in metres from its centre, as a point on screen from the same centre: the table
+/// lies across the screen, its y pointing right and its x down. `pixelsPerMetre` is the table's scale.
+engine::Vec2 physicToGL(RealVector place, double pixelsPerMetre);
+
 class BoardModel : public engine::RefCounted, public GameWorldDelegate {
  public:
   /// Without a host the board is silent, has no local player, and its referee has no turns to charge.
@@ -52,7 +56,7 @@ class BoardModel : public engine::RefCounted, public GameWorldDelegate {
 
   // The table lies across the screen: its y points right and its x down. Both origins are its centre.
 
-  engine::Vec2 convert3dTo2d(RealVector position) const;
+  engine::Vec2 convert3dTo2d(RealVector position) const { return physicToGL(position, pixelPerMeter_); }
   RealVector convert2dTo3d(engine::Vec2 point) const { return convert2dTo3dX(point) / pixelPerMeter_; }
   /// For directions: not scaled.
   static RealVector convert2dTo3dX(engine::Vec2 direction) { return {-direction.y, direction.x, 0}; }

@@ -18,6 +18,8 @@ struct RealVector {
 constexpr RealVector vec_xyz(double x, double y, double z) { return {x, y, z}; }
 constexpr RealVector vec_null() { return {}; }
 constexpr RealVector vec_ez() { return {0, 0, 1}; }
+/// Whether the two are the same point in plan, whatever their heights.
+constexpr bool vec_equal(RealVector a, RealVector b) { return a.x == b.x && a.y == b.y; }
 
 constexpr RealVector vec_add(RealVector a, RealVector b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 constexpr RealVector vec_diff(RealVector a, RealVector b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
