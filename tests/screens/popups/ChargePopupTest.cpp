@@ -147,17 +147,17 @@ TEST_F(ChargePopupTest, GoldBuysFullHeartsOrTurnsOnceOnBothSides) {
     openShop(test.kind);
     press(card(0)->getBuyButton());
     EXPECT_FALSE(shop->isShowing());
-    NotifyPopup* confirm = onTop<NotifyPopup>();
+    const engine::Shared<NotifyPopup> confirm = onTop<NotifyPopup>();
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(asked(test.path), 0u);
-    press(confirm->getLeftButton());
-    // A second tap on the closing box buys nothing more.
+    // A second tap, on the box that is already closing, buys nothing more.
+    game.stage().tap(*confirm->getLeftButton());
     game.stage().tap(*confirm->getLeftButton());
     settle();
     EXPECT_EQ(asked(test.path), 1u) << test.path;
     EXPECT_EQ(service().gold(uid), 7);
     EXPECT_EQ(manager().getUserInfo()->getGold(), 7);
-    EXPECT_FALSE(screen->isLoadding());
+    EXPECT_FALSE(isWaiting());
     if (test.kind == TypeCharge::Lives) {
       EXPECT_EQ(manager().getUserInfo()->getHeart(), info.getMaxHeart());
     }
@@ -192,35 +192,61 @@ TEST_F(ChargePopupTest, APurchaseAcrossAnExpiredTokenIsMadeOnce) {
   EXPECT_EQ(service().gold(uid), price);
   EXPECT_EQ(manager().getUserInfo()->getGold(), price);
   EXPECT_EQ(manager().getUserInfo()->getHeart(), manager().getGameInfo()->getMaxHeart());
-  EXPECT_FALSE(screen->isLoadding());
+  EXPECT_FALSE(isWaiting());
 }
 
-// Off until mended: on a busy machine a refused purchase has been seen charged on both sides, while the test
-// passes on a quiet one. Whether the fault is in the test's timing or in the purchase is not yet known.
-TEST_F(ChargePopupTest, DISABLED_APurchaseThatFailsLeavesTheGoldAndGivesThePlayerBackControl) {
+TEST_F(ChargePopupTest, APurchaseThatFailsLeavesTheGoldAndGivesThePlayerBackControl) {
+  using Fault = service::LocalService::Fault;
+  static constexpr char kPath[] = "/payment/buyTurn";
   const int price = manager().getGameInfo()->getTurnPrice();
-  const std::function<void()> faults[] = {
-      [this] { service().refuse("/payment/buyTurn", 1); },
-      [this] { service().misbehave("/payment/buyTurn", service::LocalService::Fault::ServerError); },
-      [this] { service().misbehave("/payment/buyTurn", service::LocalService::Fault::SignInPage); },
-      [this] { service().misbehave("/payment/buyTurn", service::LocalService::Fault::NeverAnswer); },
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
   };
-  int index = 0;
-  for (const auto& fault : faults) {
+  const Case cases[] = {
+      {"refused", [this] { service().refuse(kPath, 1); }},
+      {"server error", [this] { service().misbehave(kPath, Fault::ServerError); }},
+      {"sign-in page", [this] { service().misbehave(kPath, Fault::SignInPage); }},
+      {"no answer, then the service dies", [this] { service().misbehave(kPath, Fault::NeverAnswer); }},
+  };
+  for (const Case& test : cases) {
     setGold(price);
-    fault();
+    test.fault();
     openShop(TypeCharge::Turns);
     press(card(0)->getBuyButton());
     ASSERT_NE(onTop<NotifyPopup>(), nullptr);
+    const size_t before = asked(kPath);
     game.stage().tap(*onTop<NotifyPopup>()->getLeftButton());
+    // The fault holds until the service has met the purchase, however slow the machine.
+    ASSERT_TRUE(game.stage().waitUntil([&] { return asked(kPath) == before + 1; })) << test.name;
     game.stage().run(GameManager::kReplySeconds + 1);
     service().behave();
     settle();
-    EXPECT_EQ(manager().getUserInfo()->getGold(), price) << index;
-    EXPECT_EQ(service().gold(uid), price) << index;
-    EXPECT_FALSE(screen->isLoadding()) << index;
-    ++index;
+    EXPECT_EQ(asked(kPath), before + 1) << test.name;
+    EXPECT_EQ(manager().getUserInfo()->getGold(), price) << test.name;
+    EXPECT_EQ(service().gold(uid), price) << test.name;
+    EXPECT_FALSE(isWaiting()) << test.name;
+    EXPECT_TRUE(onTop<tarvo::BasePopup>() == nullptr) << test.name;
   }
+}
+
+TEST_F(ChargePopupTest, ANetworkLostBeforeTheConfirmationBuysNothing) {
+  const int price = manager().getGameInfo()->getHeartPrice();
+  setGold(price);
+  manager().getUserInfo()->setHeart(0);
+  openShop(TypeCharge::Lives);
+  press(card(0)->getBuyButton());
+  ASSERT_NE(onTop<NotifyPopup>(), nullptr);
+  game.setNetwork(false);
+  press(onTop<NotifyPopup>()->getLeftButton());
+  game.setNetwork(true);
+  settle();
+  EXPECT_EQ(asked("/payment/buyHeart"), 0u);
+  EXPECT_EQ(service().gold(uid), price);
+  EXPECT_EQ(manager().getUserInfo()->getGold(), price);
+  EXPECT_EQ(manager().getUserInfo()->getHeart(), 0);
+  EXPECT_FALSE(isWaiting());
+  EXPECT_NE(tarvo::PopupManager::getInstanse()->getToast(), nullptr);
 }
 
 TEST_F(ChargePopupTest, EachOtherCardAsksTheShellOrTheServiceAndClosesTheShop) {
@@ -251,7 +277,7 @@ TEST_F(ChargePopupTest, EachOtherCardAsksTheShellOrTheServiceAndClosesTheShop) {
     EXPECT_EQ(manager().getShopKind(), test.kind);
     EXPECT_EQ(manager().getShopCell(), test.card);
     tarvo::PopupManager::getInstanse()->clearPopup();
-    screen->hideLoadding();
+    game.screen()->hideLoadding();
   }
   EXPECT_EQ(game.shell().actionsOf(NativeAction::RequestIab).front().second, "gold_0");
   EXPECT_EQ(manager().getTypeWatchVideo(), TypeWatchVideo::Turns);

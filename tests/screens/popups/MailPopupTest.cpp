@@ -78,15 +78,15 @@ TEST_F(MailPopupTest, AnsweringAMailSendsItsRequestAndTakesItOffTheList) {
   openInbox();
 
   game.stage().tap(*rowOf(Mail::Beaten)->getButton());
-  EXPECT_FALSE(screen->isLoadding());
+  EXPECT_FALSE(isWaiting());
   settle();
   EXPECT_EQ(asked("/friend/markBeat"), 1u);
   EXPECT_FALSE(hasMail(Mail::Beaten));
 
   game.stage().tap(*rowOf(Mail::HeartSent)->getButton());
-  EXPECT_TRUE(screen->isLoadding());
+  EXPECT_TRUE(isWaiting());
   settle();
-  EXPECT_FALSE(screen->isLoadding());
+  EXPECT_FALSE(isWaiting());
   EXPECT_EQ(manager().getUserInfo()->getHeart(), 4);
 
   press(rowOf(Mail::HeartAsked)->getButton());

@@ -68,8 +68,13 @@ class ShopFixture : public testing::Test {
   size_t asked(const std::string& path) { return service().history(path).size(); }
   size_t shellCalls(tarvo::NativeAction action) { return game.shell().actionsOf(action).size(); }
 
+  /// Whether the screen that is shown now still keeps the player waiting under its loading overlay. A reply
+  /// may have moved the game on from the probe, as the friends' progress that follows a new token does.
+  bool isWaiting() { return game.screen() && game.screen()->isLoadding(); }
+
   support::GameStage game;
-  support::ProbeScreen* screen = nullptr;
+  /// Kept here too, as the game lets go of it once another screen has come in.
+  engine::Shared<support::ProbeScreen> screen;
   std::string uid;
 };
 
