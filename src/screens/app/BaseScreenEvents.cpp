@@ -13,7 +13,10 @@
 #include "framework/net/Package.h"
 #include "screens/app/BaseScreen.h"
 #include "screens/map/MapScreen.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/ExitgamePopup.h"
+#include "screens/popups/HighScorePopup.h"
+#include "screens/popups/MailPopup.h"
 #include "screens/popups/SettingPopup.h"
 #include "screens/splash/SplashScreen.h"
 #include "services/api/ApiRequester.h"
@@ -125,6 +128,7 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
   const GameInfo& config = *game.getGameInfo();
   switch (event) {
     case tarvo::kNativeHideDefaultAds:
+      if (MailPopup* inbox = game.getMailPopup(); inbox && inbox->isShowing()) inbox->hideDefaultAds();
       if (ExitgamePopup* exit = game.getExitPopup(); exit && exit->isShowing()) exit->hideDefaultAds();
       break;
 
@@ -133,6 +137,7 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
       const auto friends = ZrObject::list();
       friends->parser(text, static_cast<size_t>(length));
       FriendInvite::getInstance()->addFriendRequested(friends.get());
+      if (RequestHeartPopup* asking = game.getRequestHeartPopup()) asking->requestHeart();
       break;
     }
 
@@ -167,7 +172,11 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
         if (invites.getCountFriendInviteTurn() >= config.getTotalInviteTurn()) {
           if (OfflineScreen* table = game.shownTable()) table->setTurn(config.getInviteTurn());
         }
+      } else {
+        break;
       }
+      // The invite cards show the new count.
+      if (ChargePopup* shop = game.getChargePopup(); shop && shop->isShowing()) shop->reloaData();
       break;
     }
 

@@ -203,6 +203,7 @@ bool LevelItem::isFocused() const { return focus_ && focus_->isVisible(); }
 void LevelItem::onClick() {
   if (manager().getUserInfo()->getHeart() < 1) {
     popToast("text_outoff_heart");
+    manager().showShop(TypeCharge::Lives, [] { manager().gotoMapScreen(); });
     return;
   }
   const Seasion* season = ManagerSeasion::getInstance()->getSeasionByKey(season_);

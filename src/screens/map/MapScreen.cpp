@@ -11,8 +11,11 @@
 #include "framework/core/TextKeys.h"
 #include "framework/native/NativeUtils.h"
 #include "framework/ui/Factories.h"
+#include "framework/ui/popups/PopupManager.h"
 #include "screens/popups/ExitgamePopup.h"
+#include "screens/popups/MailPopup.h"
 #include "screens/splash/CoverPicture.h"
+#include "services/api/ApiRequester.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/records/Seasion.h"
@@ -300,7 +303,10 @@ void MapScreen::onMail() {
     showToast("text_login_facebook");
     return;
   }
-  // The mail popup is not part of the level game yet.
+  MailPopup* inbox = manager().mailPopup();
+  if (!inbox) return;
+  inbox->reload();
+  tarvo::PopupManager::getInstanse()->showPopup(inbox);
 }
 
 void MapScreen::onHighScore() {
@@ -308,7 +314,8 @@ void MapScreen::onHighScore() {
     showToast(tarvo::textKey::kErrorConnectGate);
     return;
   }
-  // The high-score popup is not part of the level game yet.
+  showLoadding(GameManager::kReplySeconds);
+  ApiRequester::getInstance()->getTop(manager().getUserInfo()->getUserId());
 }
 
 void MapScreen::onBuyHearts() {
@@ -316,7 +323,7 @@ void MapScreen::onBuyHearts() {
     showToast(tarvo::textKey::kErrorConnectGate);
     return;
   }
-  // The shop is not part of the level game yet.
+  manager().showShop(TypeCharge::Lives, {});
 }
 
 void MapScreen::onBuyGold() {
@@ -324,7 +331,8 @@ void MapScreen::onBuyGold() {
     showToast(tarvo::textKey::kErrorConnectGate);
     return;
   }
-  // The shop is not part of the level game yet.
+  showLoadding(GameManager::kReplySeconds);
+  ApiRequester::getInstance()->getList();
 }
 
 void MapScreen::onVideo() { manager().requestVideo(TypeWatchVideo::Gold); }

@@ -101,10 +101,13 @@ void FriendInvite::addFriendRequested(const ZrObject* fbIds) {
 }
 
 std::vector<engine::Shared<ZrObject>> FriendInvite::getFriendNotRequest(const ZrObject* friends) const {
-  const ZrObject* asked = data_->at(kFriendRequested);
-  if (!friends || !asked) return {};
+  if (!friends || !friends->isVector()) return {};
+  // Before the first request nobody has been asked.
+  const ZrObject& asked = (*data_)[kFriendRequested];
   tarvo::ZrVector others = friends->elements();
-  std::erase_if(others, [&](const auto& other) { return lists(*asked, other->getStringByKey(kFbId)); });
+  std::erase_if(others, [&](const auto& other) {
+    return !other || !other->isMap() || lists(asked, other->getStringByKey(kFbId));
+  });
   return others;
 }
 
