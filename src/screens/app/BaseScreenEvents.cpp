@@ -49,6 +49,20 @@ engine::Shared<ZrObject> parse(const char* text, int length) {
   return ZrObject::fromJson(std::string_view(text, static_cast<size_t>(length)));
 }
 
+/// A video's id is a number; whatever else the shell's text holds names no video.
+bool isWholeNumber(const ZrObject* value) {
+  if (!value) return false;
+  switch (value->getType()) {
+    case tarvo::ZrObjectType::Int:
+    case tarvo::ZrObjectType::Uint:
+    case tarvo::ZrObjectType::Int64:
+    case tarvo::ZrObjectType::Uint64:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool isFlagOn(const Setting& setting, std::string_view key) { return setting.getAsInt(key) == 1; }
 
 }  // namespace
@@ -144,7 +158,7 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
     case tarvo::kNativeVideoResult: {
       if (length < 1) break;
       const auto result = parse(text, length);
-      if (result->getIntByKey(tarvo::gateKey::kEc) != 0 || !result->hasKey(kId)) {
+      if (result->getIntByKey(tarvo::gateKey::kEc) != 0 || !isWholeNumber(result->at(kId))) {
         showToast(tarvo::translate(tarvo::textKey::kTextNotVideo));
         onRequestFailed(RequestKey::MarkVideo);
         break;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/scene/Director.h"
 #include "framework/native/NativeCodes.h"
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/popups/BasePopup.h"
@@ -59,6 +60,17 @@ class ShopFixture : public testing::Test {
   template <class Popup>
   Popup* onTop() {
     return dynamic_cast<Popup*>(tarvo::PopupManager::getInstanse()->onTop());
+  }
+  /// The last open popup of that kind, wherever it was put; null when there is none.
+  template <class Popup>
+  static Popup* showing(engine::Node* node = engine::Director::get().scene()) {
+    Popup* found = nullptr;
+    for (const engine::Shared<engine::Node>& child : node->children()) {
+      if (Popup* deeper = showing<Popup>(child.get())) found = deeper;
+      auto* popup = dynamic_cast<Popup*>(child.get());
+      if (popup && popup->isShowing() && !popup->isClosing()) found = popup;
+    }
+    return found;
   }
   /// The row's cell in view.
   template <class Cell>
