@@ -139,6 +139,8 @@ void BaseScreen::willAppear() {
 
 void BaseScreen::willDisappear() {
   profileListener_.reset();
+  // The overlay covers the whole scene, and the replies that would end it go to the screen that comes in.
+  hideLoadding();
   BaseController::willDisappear();
 }
 

@@ -13,7 +13,10 @@
 #include "framework/net/Package.h"
 #include "screens/app/BaseScreen.h"
 #include "screens/map/MapScreen.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/ExitgamePopup.h"
+#include "screens/popups/HighScorePopup.h"
+#include "screens/popups/MailPopup.h"
 #include "screens/popups/SettingPopup.h"
 #include "screens/splash/SplashScreen.h"
 #include "services/api/ApiRequester.h"
@@ -44,6 +47,20 @@ tarvo::NativeUtils& shell() { return *tarvo::NativeUtils::getInstance(); }
 engine::Shared<ZrObject> parse(const char* text, int length) {
   if (!text || length <= 0) return engine::make<ZrObject>();
   return ZrObject::fromJson(std::string_view(text, static_cast<size_t>(length)));
+}
+
+/// A video's id is a number; whatever else the shell's text holds names no video.
+bool isWholeNumber(const ZrObject* value) {
+  if (!value) return false;
+  switch (value->getType()) {
+    case tarvo::ZrObjectType::Int:
+    case tarvo::ZrObjectType::Uint:
+    case tarvo::ZrObjectType::Int64:
+    case tarvo::ZrObjectType::Uint64:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool isFlagOn(const Setting& setting, std::string_view key) { return setting.getAsInt(key) == 1; }
@@ -125,6 +142,7 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
   const GameInfo& config = *game.getGameInfo();
   switch (event) {
     case tarvo::kNativeHideDefaultAds:
+      if (MailPopup* inbox = game.getMailPopup(); inbox && inbox->isShowing()) inbox->hideDefaultAds();
       if (ExitgamePopup* exit = game.getExitPopup(); exit && exit->isShowing()) exit->hideDefaultAds();
       break;
 
@@ -133,13 +151,14 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
       const auto friends = ZrObject::list();
       friends->parser(text, static_cast<size_t>(length));
       FriendInvite::getInstance()->addFriendRequested(friends.get());
+      if (RequestHeartPopup* asking = game.getRequestHeartPopup()) asking->requestHeart();
       break;
     }
 
     case tarvo::kNativeVideoResult: {
       if (length < 1) break;
       const auto result = parse(text, length);
-      if (result->getIntByKey(tarvo::gateKey::kEc) != 0 || !result->hasKey(kId)) {
+      if (result->getIntByKey(tarvo::gateKey::kEc) != 0 || !isWholeNumber(result->at(kId))) {
         showToast(tarvo::translate(tarvo::textKey::kTextNotVideo));
         onRequestFailed(RequestKey::MarkVideo);
         break;
@@ -167,7 +186,11 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
         if (invites.getCountFriendInviteTurn() >= config.getTotalInviteTurn()) {
           if (OfflineScreen* table = game.shownTable()) table->setTurn(config.getInviteTurn());
         }
+      } else {
+        break;
       }
+      // The invite cards show the new count.
+      if (ChargePopup* shop = game.getChargePopup(); shop && shop->isShowing()) shop->reloaData();
       break;
     }
 

@@ -207,6 +207,7 @@ void LevelItem::onClick() {
   }
   if (manager().getUserInfo()->getHeart() < 1) {
     popToast("text_outoff_heart");
+    manager().showShop(TypeCharge::Lives, [] { manager().gotoMapScreen(); });
     return;
   }
   const Seasion* season = ManagerSeasion::getInstance()->getSeasionByKey(season_);

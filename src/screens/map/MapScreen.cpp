@@ -11,8 +11,11 @@
 #include "framework/core/TextKeys.h"
 #include "framework/native/NativeUtils.h"
 #include "framework/ui/Factories.h"
+#include "framework/ui/popups/PopupManager.h"
 #include "screens/popups/ExitgamePopup.h"
+#include "screens/popups/MailPopup.h"
 #include "screens/splash/CoverPicture.h"
+#include "services/api/ApiRequester.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/records/Seasion.h"
@@ -92,7 +95,7 @@ void MapScreen::buildBar() {
 
   barButton("icon_st.png", 68, &MapScreen::onSettings);
   mail_ = barButton("icon_mail.png", 170, &MapScreen::onMail);
-  barButton("icon_highScore.png", 272, &MapScreen::onHighScore);
+  highScore_ = barButton("icon_highScore.png", 272, &MapScreen::onHighScore);
   if (mail_) {
     const engine::Rect box = mail_->boundingBox();
     mailBadge_ = tarvo::addSprite(this, "thongbao_bg.png", {box.origin.x, box.origin.y + box.size.height});
@@ -107,12 +110,11 @@ void MapScreen::buildBar() {
   const auto heartsBox =
       tarvo::addScale9Sprite(this, "bg_text.png", {fScale(157), barY}, tarvo::fScales(173, 49));
   const float heartsBoxRight = fScale(157) + fScale(173) / 2;
-  const auto addHearts =
-      tarvo::addButton(this, "bt_add1.png", {heartsBoxRight - fScale(26), barY},
-                       {.size = tarvo::fScales(55, 55), .onClick = [this] { onBuyHearts(); }});
-  if (addHearts) {
-    addHearts->setPaddingLeftBottom(fScale(100, 20));
-    addHearts->setPaddingRightTop(fScale(5, 20));
+  buyHearts_ = tarvo::addButton(this, "bt_add1.png", {heartsBoxRight - fScale(26), barY},
+                                {.size = tarvo::fScales(55, 55), .onClick = [this] { onBuyHearts(); }});
+  if (buyHearts_) {
+    buyHearts_->setPaddingLeftBottom(fScale(100, 20));
+    buyHearts_->setPaddingRightTop(fScale(5, 20));
   }
   heartIcon_ = tarvo::addSprite(this, "icon_heart.png", {fScale(71), barY});
   hearts_ = addBarLabel(this, {fScale(71), screen.height - fScale(46)}, 27, engine::color::kWhite);
@@ -122,11 +124,11 @@ void MapScreen::buildBar() {
   const Vec2 moneyBox{fScale(433), barY};
   const float moneyHalf = fScale(234) / 2;
   tarvo::addScale9Sprite(this, "bg_text.png", moneyBox, tarvo::fScales(234, 49));
-  const auto addGold = tarvo::addButton(this, "bt_add2.png", {moneyBox.x + moneyHalf - fScale(25), barY},
-                                        {.size = tarvo::fScales(55, 55), .onClick = [this] { onBuyGold(); }});
-  if (addGold) {
-    addGold->setPaddingLeftBottom(fScale(130, 20));
-    addGold->setPaddingRightTop(fScale(5, 20));
+  buyGold_ = tarvo::addButton(this, "bt_add2.png", {moneyBox.x + moneyHalf - fScale(25), barY},
+                              {.size = tarvo::fScales(55, 55), .onClick = [this] { onBuyGold(); }});
+  if (buyGold_) {
+    buyGold_->setPaddingLeftBottom(fScale(130, 20));
+    buyGold_->setPaddingRightTop(fScale(5, 20));
   }
   moneyIcon_ = tarvo::addSprite(this, "icon_tientong.png", {heartsBoxRight - fScale(26) + fScale(90), barY});
   gold_ = addBarLabel(this, moneyBox - fScale(3, 0), 26, kDarkText);
@@ -300,7 +302,10 @@ void MapScreen::onMail() {
     showToast("text_login_facebook");
     return;
   }
-  // The mail popup is not part of the level game yet.
+  MailPopup* inbox = manager().mailPopup();
+  if (!inbox) return;
+  inbox->reload();
+  tarvo::PopupManager::getInstanse()->showPopup(inbox);
 }
 
 void MapScreen::onHighScore() {
@@ -308,7 +313,8 @@ void MapScreen::onHighScore() {
     showToast(tarvo::textKey::kErrorConnectGate);
     return;
   }
-  // The high-score popup is not part of the level game yet.
+  showLoadding(GameManager::kReplySeconds);
+  ApiRequester::getInstance()->getTop(manager().getUserInfo()->getUserId());
 }
 
 void MapScreen::onBuyHearts() {
@@ -316,7 +322,7 @@ void MapScreen::onBuyHearts() {
     showToast(tarvo::textKey::kErrorConnectGate);
     return;
   }
-  // The shop is not part of the level game yet.
+  manager().showShop(TypeCharge::Lives, {});
 }
 
 void MapScreen::onBuyGold() {
@@ -324,7 +330,8 @@ void MapScreen::onBuyGold() {
     showToast(tarvo::textKey::kErrorConnectGate);
     return;
   }
-  // The shop is not part of the level game yet.
+  showLoadding(GameManager::kReplySeconds);
+  ApiRequester::getInstance()->getList();
 }
 
 void MapScreen::onVideo() { manager().requestVideo(TypeWatchVideo::Gold); }

@@ -63,6 +63,9 @@ class MapScreen : public BaseScreen, public tarvo::GridViewDelegate, public tarv
   engine::Sprite* getHeartIcon() const { return heartIcon_.get(); }
   tarvo::Button* getVideoButton() const { return video_.get(); }
   tarvo::Button* getMailButton() const { return mail_.get(); }
+  tarvo::Button* getHighScoreButton() const { return highScore_.get(); }
+  tarvo::Button* getBuyHeartsButton() const { return buyHearts_.get(); }
+  tarvo::Button* getBuyGoldButton() const { return buyGold_.get(); }
   /// Null until the first `onMoney`.
   engine::Sprite* getFlyingCoin() const { return flyingCoin_.get(); }
   engine::Sprite* getMoneyIcon() const { return moneyIcon_.get(); }
@@ -96,6 +99,9 @@ class MapScreen : public BaseScreen, public tarvo::GridViewDelegate, public tarv
   engine::Shared<engine::Sprite> moneyIcon_;
   engine::Shared<tarvo::Button> video_;
   engine::Shared<tarvo::Button> mail_;
+  engine::Shared<tarvo::Button> highScore_;
+  engine::Shared<tarvo::Button> buyHearts_;
+  engine::Shared<tarvo::Button> buyGold_;
   engine::Shared<engine::Sprite> coinIcon_;
   engine::Shared<engine::Label> videoGold_;
   engine::Shared<engine::Sprite> mailBadge_;

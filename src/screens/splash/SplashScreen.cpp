@@ -14,6 +14,7 @@
 #include "framework/ui/Factories.h"
 #include "screens/app/Loadding.h"
 #include "screens/popups/ButtonLogin.h"
+#include "screens/popups/GameTopFriend.h"
 #include "screens/splash/CoverPicture.h"
 #include "services/api/ApiRequester.h"
 #include "services/manager/GameManager.h"
@@ -41,6 +42,9 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr unsigned kLoginWait = 5;
 /// How long play waits for the level data before it opens the map.
 constexpr float kPlayWait = 2;
+/// The friends' strip hangs this far under the play button, at this scale.
+constexpr float kFriendsDrop = 13;
+constexpr float kFriendsScale = 0.75f;
 
 tarvo::NativeUtils& shell() { return *tarvo::NativeUtils::getInstance(); }
 
@@ -159,6 +163,16 @@ void SplashScreen::buildPanel() {
                                      {.size = fScale(33)});
   }
 
+  topFriend_ = GameTopFriend::create();
+  if (topFriend_ && play_) {
+    topFriend_->setAnchor(engine::anchor::kTop);
+    topFriend_->setPosition(
+        {play_->position().x, play_->position().y - play_->height() / 2 - fScale(kFriendsDrop)});
+    topFriend_->setScale(kFriendsScale);
+    topFriend_->setVisible(false);
+    loginArea_->addChild(topFriend_);
+  }
+
   const float scale = tableScale();
   panel_->setScale(scale > 1 ? 768 * scale / 666 - 0.28f : scale);
 }
@@ -258,9 +272,14 @@ void SplashScreen::showLanguageFlag() {
 }
 
 void SplashScreen::setStateFB() {
-  // Connected, the button gives way to the friends; without friends to show, the place stays empty.
   const bool connected = isFacebookOn() && shell().isNetworkAvailable();
   facebook_->setVisible(!connected);
+  if (topFriend_) topFriend_->setVisible(connected && hasFriends(manager().getGameInfo()->getFriends()));
+}
+
+void SplashScreen::showFriends(bool shown) {
+  facebook_->setVisible(!shown);
+  if (topFriend_) topFriend_->setVisible(shown);
 }
 
 // The panel's areas
@@ -304,10 +323,11 @@ bool SplashScreen::onPacket(tarvo::ZrObject* reply) {
   switch (static_cast<RequestKey>(reply->getIntByKey(tarvo::key::kType))) {
     case RequestKey::GetData:
       if (!hasFriends(friends)) {
-        facebook_->setVisible(true);
-      } else if (isFacebookOn()) {
-        facebook_->setVisible(false);
+        showFriends(false);
+        break;
       }
+      if (topFriend_) topFriend_->applyData(friends);
+      if (isFacebookOn()) showFriends(true);
       break;
     case RequestKey::ConnectFacebook:
       if (hasFriends(friends)) manager().getGameInfo()->setFriends(friends->clone());
@@ -337,6 +357,10 @@ void SplashScreen::didAppear() {
   GameManager& game = manager();
   game.reset();
   setStateFB();
+  if (const tarvo::ZrObject* friends = game.getGameInfo()->getFriends();
+      topFriend_ && isFacebookOn() && shell().isNetworkAvailable() && hasFriends(friends)) {
+    topFriend_->applyData(friends);
+  }
   NotifyManager::getInstance()->clean();
   if (tarvo::ZrObject* cache = game.getGameDataCache()) {
     game.updateGameData(cache, false);

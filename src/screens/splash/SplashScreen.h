@@ -16,6 +16,7 @@
 namespace kavo {
 
 class ButtonLogin;
+class GameTopFriend;
 
 class SplashScreen : public BaseScreen {
  public:
@@ -29,7 +30,8 @@ class SplashScreen : public BaseScreen {
   virtual bool isStopNetwork() const { return stopNetwork_; }
   virtual void setStopNetwork(bool stop) { stopNetwork_ = stop; }
 
-  /// Shows the social-account button or, when connected and with friends, the friends instead.
+  /// Shows the social-account button or, when connected and with friends, the friends instead. Connected
+  /// without friends, neither shows.
   void setStateFB();
   void pushState(int area);
   void popState();
@@ -51,6 +53,7 @@ class SplashScreen : public BaseScreen {
   tarvo::Button* getLanguageButton() const { return language_.get(); }
   tarvo::Button* getFacebookButton() const { return facebook_.get(); }
   ButtonLogin* getPlayButton() const { return play_.get(); }
+  GameTopFriend* getTopFriend() const { return topFriend_.get(); }
   engine::Node* getLoginArea() const { return loginArea_.get(); }
   engine::Node* getPanel() const { return panel_.get(); }
   const std::vector<int>& getStates() const { return states_; }
@@ -67,6 +70,8 @@ class SplashScreen : public BaseScreen {
   void startIntro();
   void loginByDevice();
   void slideLoginAreaIn();
+  /// The friends take the social-account button's place, or give it back.
+  void showFriends(bool shown);
 
   void onPlay();
   void onFacebook();
@@ -90,6 +95,7 @@ class SplashScreen : public BaseScreen {
   engine::Shared<tarvo::Button> facebook_;
   engine::Shared<tarvo::LocalizationLabel> facebookLabel_;
   engine::Shared<ButtonLogin> play_;
+  engine::Shared<GameTopFriend> topFriend_;
   engine::Shared<engine::Node> panel_;
   engine::Subscription languageListener_;
 };

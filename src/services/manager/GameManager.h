@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,11 +32,14 @@ class Texture;
 namespace kavo {
 
 class BaseScreen;
+class ChargePopup;
 class ExitgamePopup;
 class GameResultPopup;
 class HomeInfo;
+class MailPopup;
 class MapScreen;
 class OfflineScreen;
+class RequestHeartPopup;
 class SettingPopup;
 
 class GameManager final : public tarvo::BaseManager,
@@ -98,12 +102,18 @@ class GameManager final : public tarvo::BaseManager,
   SettingPopup* settingPopup();
   ExitgamePopup* exitPopup();
   GameResultPopup* resultPopup();
+  ChargePopup* chargePopup();
+  MailPopup* mailPopup();
+  RequestHeartPopup* requestHeartPopup();
 
   // ...and these are null until then.
 
   SettingPopup* getSettingPopup() const { return settingPopup_.get(); }
   ExitgamePopup* getExitPopup() const { return exitPopup_.get(); }
   GameResultPopup* getResultPopup() const { return resultPopup_.get(); }
+  ChargePopup* getChargePopup() const { return chargePopup_.get(); }
+  MailPopup* getMailPopup() const { return mailPopup_.get(); }
+  RequestHeartPopup* getRequestHeartPopup() const { return requestHeartPopup_.get(); }
 
   // Steps that several screens and popups take.
 
@@ -115,6 +125,8 @@ class GameManager final : public tarvo::BaseManager,
   void requestVideo(TypeWatchVideo purpose);
   /// Refreshes and shows the settings.
   void showSettings();
+  /// Opens the shop for hearts or for turns; `onClose` runs when the player closes it with its button.
+  void showShop(TypeCharge kind, std::function<void()> onClose);
   /// Offers the gold shop to a player who cannot pay.
   void outOfMoney();
   void showLoadding(unsigned seconds = kReplySeconds) override;
@@ -335,6 +347,9 @@ class GameManager final : public tarvo::BaseManager,
   engine::Shared<SettingPopup> settingPopup_;
   engine::Shared<ExitgamePopup> exitPopup_;
   engine::Shared<GameResultPopup> resultPopup_;
+  engine::Shared<ChargePopup> chargePopup_;
+  engine::Shared<MailPopup> mailPopup_;
+  engine::Shared<RequestHeartPopup> requestHeartPopup_;
 
   int languageIndex_ = kVietnamese;
   int currentLevel_ = 0;

@@ -10,8 +10,11 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "screens/app/BaseScreen.h"
 #include "screens/map/MapScreen.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/ExitgamePopup.h"
 #include "screens/popups/GameResultPopup.h"
+#include "screens/popups/HighScorePopup.h"
+#include "screens/popups/MailPopup.h"
 #include "screens/popups/NotifyPopup.h"
 #include "screens/popups/SettingPopup.h"
 #include "screens/splash/SplashScreen.h"
@@ -70,12 +73,23 @@ void GameManager::gotoBoardScreen(int season, int level) {
 SettingPopup* GameManager::settingPopup() { return makeOnce(settingPopup_); }
 ExitgamePopup* GameManager::exitPopup() { return makeOnce(exitPopup_); }
 GameResultPopup* GameManager::resultPopup() { return makeOnce(resultPopup_); }
+ChargePopup* GameManager::chargePopup() { return makeOnce(chargePopup_); }
+MailPopup* GameManager::mailPopup() { return makeOnce(mailPopup_); }
+RequestHeartPopup* GameManager::requestHeartPopup() { return makeOnce(requestHeartPopup_); }
 
 void GameManager::showSettings() {
   SettingPopup* settings = settingPopup();
   if (!settings) return;
   settings->applyData();
   tarvo::PopupManager::getInstanse()->showPopup(settings);
+}
+
+void GameManager::showShop(TypeCharge kind, std::function<void()> onClose) {
+  ChargePopup* shop = chargePopup();
+  if (!shop) return;
+  shop->setOnclickClose(std::move(onClose));
+  shop->setTypeChange(kind);
+  tarvo::PopupManager::getInstanse()->showPopup(shop);
 }
 
 // Steps that several screens and popups take.

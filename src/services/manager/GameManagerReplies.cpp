@@ -15,7 +15,10 @@
 #include "framework/net/StorePackage.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "screens/map/MapScreen.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/GameResultPopup.h"
+#include "screens/popups/HighScorePopup.h"
+#include "screens/popups/MailPopup.h"
 #include "screens/popups/NotifyPopup.h"
 #include "screens/popups/SettingPopup.h"
 #include "screens/splash/SplashScreen.h"
@@ -246,7 +249,7 @@ Ending onLevelFriends(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply
   return Ending::HideThenPacket;
 }
 
-Ending onMail(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+Ending onMail(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   const ZrObject& list = reply[kList];
   if (!game.isFacebookEnabled() || list.size() == 0) return Ending::HideThenPacket;
   NotifyManager& mail = *NotifyManager::getInstance();
@@ -259,6 +262,9 @@ Ending onMail(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
   }
   mail.clean();
   for (const auto& entry : list.elements()) mail.add(entry);
+  if (MailPopup* inbox = game.getMailPopup(); inbox && inbox->isShowing() && as<MapScreen>(screen)) {
+    inbox->reload();
+  }
   engine::events::announce(tarvo::eventName::kUpdateNotify);
   return Ending::HideThenPacket;
 }
@@ -291,9 +297,29 @@ Ending onNewSecret(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
   return Ending::Packet;
 }
 
-/// What the service sends for the shop's packs, the high scores and the friends to ask for hearts only
-/// ends the wait here; the screens that show them take the reply.
-Ending onShown(GameManager& /*game*/, BaseScreen& /*screen*/, ZrObject& /*reply*/) {
+Ending onPacks(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  ChargePopup* shop = game.chargePopup();
+  if (!shop) return Ending::HideThenPacket;
+  shop->setOnclickClose({});
+  shop->setTypeChange(TypeCharge::Cash);
+  shop->setListPayment(reply.at(kList));
+  tarvo::PopupManager::getInstanse()->showPopup(shop);
+  return Ending::HideThenPacket;
+}
+
+Ending onLeaderboard(GameManager& /*game*/, BaseScreen& /*screen*/, ZrObject& reply) {
+  if (const auto board = HighScorePopup::create()) {
+    board->applyData(&reply);
+    tarvo::PopupManager::getInstanse()->showPopup(board);
+  }
+  return Ending::HideThenPacket;
+}
+
+Ending onFriendsToAsk(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
+  if (RequestHeartPopup* asking = game.requestHeartPopup()) {
+    asking->applyData(reply.at(kList));
+    tarvo::PopupManager::getInstanse()->showPopup(asking);
+  }
   return Ending::HideThenPacket;
 }
 
@@ -311,7 +337,7 @@ constexpr std::array kReplies = {
     Row{key(RequestKey::GetProgress), onProgress},
     Row{key(RequestKey::ReplaceAccount), onAccountReplaced},
     Row{key(RequestKey::GetSeason), onSeason},
-    Row{key(RequestKey::PaymentList), onShown},
+    Row{key(RequestKey::PaymentList), onPacks},
     Row{key(RequestKey::TopUp), onGold},
     Row{key(RequestKey::BuyTurn), onGold},
     Row{key(RequestKey::BuyHeart), onHeartsBought},
@@ -319,14 +345,14 @@ constexpr std::array kReplies = {
     Row{key(RequestKey::AvailableAds), onVideosAvailable},
     Row{key(RequestKey::OpenAds), onVideoToOpen},
     Row{key(RequestKey::MarkVideo), onVideoWatched},
-    Row{key(RequestKey::Top), onShown},
+    Row{key(RequestKey::Top), onLeaderboard},
     Row{key(RequestKey::LevelFriends), onLevelFriends},
     Row{key(RequestKey::Notification), onMail},
     Row{key(RequestKey::GetHeart), onHeartTaken},
     Row{key(RequestKey::SendHeart), onHeartSent},
     Row{key(RequestKey::RequestHeart), onHeartsAskedFor},
     Row{key(RequestKey::NewsByCategory), onRules},
-    Row{key(RequestKey::FriendList), onShown},
+    Row{key(RequestKey::FriendList), onFriendsToAsk},
     Row{key(RequestKey::GetSecret), onNewSecret},
     Row{kFriendRequestReply, onHeartsRequested},
 };

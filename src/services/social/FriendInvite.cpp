@@ -26,6 +26,13 @@ bool lists(const ZrObject& ids, const std::string& id) {
   return std::ranges::any_of(ids.elements(), [&](const auto& listed) { return listed->asString() == id; });
 }
 
+/// A friend's id as the shell writes it, as text or as a number; empty for whatever else a list holds.
+std::string idOf(const ZrObject* id) {
+  if (!id || id->isMap() || id->isVector() || id->isNull()) return {};
+  if (id->getType() == tarvo::ZrObjectType::Bool) return {};
+  return id->asString();
+}
+
 }  // namespace
 
 FriendInvite* FriendInvite::getInstance() { return &engine::immortal<FriendInvite>(); }
@@ -69,8 +76,11 @@ bool FriendInvite::set(const std::string& friendId, bool forTurn) {
 }
 
 void FriendInvite::set(const ZrObject* friendIds, bool forTurn) {
-  if (!friendIds) return;
-  for (const auto& id : friendIds->elements()) isFriendExist(id->asString(), forTurn);
+  if (!friendIds || !friendIds->isVector()) return;
+  // Only a friend's id counts as an invitation; whatever else the shell's text holds counts for nothing.
+  for (const auto& id : friendIds->elements()) {
+    if (const std::string text = idOf(id.get()); !text.empty()) isFriendExist(text, forTurn);
+  }
   save();
 }
 
@@ -96,15 +106,20 @@ void FriendInvite::resetHeart() { getCountFriendInviteHeart(); }
 void FriendInvite::addFriendRequested(const ZrObject* fbIds) {
   if (!fbIds || !fbIds->isVector()) return;
   if (!(*data_)[kFriendRequested].isVector()) data_->add(ZrObject::list(), kFriendRequested);
-  for (const auto& id : fbIds->elements()) data_->at(kFriendRequested)->add(id->asString());
+  for (const auto& id : fbIds->elements()) {
+    if (const std::string text = idOf(id.get()); !text.empty()) data_->at(kFriendRequested)->add(text);
+  }
   save();
 }
 
 std::vector<engine::Shared<ZrObject>> FriendInvite::getFriendNotRequest(const ZrObject* friends) const {
-  const ZrObject* asked = data_->at(kFriendRequested);
-  if (!friends || !asked) return {};
+  if (!friends || !friends->isVector()) return {};
+  // Before the first request nobody has been asked.
+  const ZrObject& asked = (*data_)[kFriendRequested];
   tarvo::ZrVector others = friends->elements();
-  std::erase_if(others, [&](const auto& other) { return lists(*asked, other->getStringByKey(kFbId)); });
+  std::erase_if(others, [&](const auto& other) {
+    return !other || !other->isMap() || lists(asked, other->getStringByKey(kFbId));
+  });
   return others;
 }
 

@@ -387,9 +387,13 @@ void OfflineScreen::onError(bool outOfTurns, bool foul, ErrorLevel /*level*/) {
     return;
   }
   if (!outOfTurns) return;
-  // The shop would offer turns here, with the network up; until it comes, a player without turns has lost.
-  if (isNetworkUp()) manager().setOpenVideoEnable(true);
-  onEndGame(false);
+  if (!isNetworkUp()) {
+    onEndGame(false);
+    return;
+  }
+  // The shop offers more turns; closing it ends the level as lost.
+  manager().setOpenVideoEnable(true);
+  manager().showShop(TypeCharge::Turns, [this] { onEndGame(false); });
 }
 
 void OfflineScreen::loseIfOutOfTurns() {

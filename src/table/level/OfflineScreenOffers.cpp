@@ -6,6 +6,7 @@
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "screens/map/MapScreen.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/GameResultPopup.h"
 #include "screens/popups/NotifyPopup.h"
 #include "screens/popups/VideoPopup.h"
@@ -183,8 +184,11 @@ bool OfflineScreen::keyBackAction() {
 }
 
 void OfflineScreen::showAddTurns() {
-  // With the network up, this opens the shop's turns, which come with the shop.
-  if (!isNetworkUp()) showToast("error_connect_gate");
+  if (!isNetworkUp()) {
+    showToast("error_connect_gate");
+    return;
+  }
+  manager().showShop(TypeCharge::Turns, {});
 }
 
 void OfflineScreen::showSettings() { manager().showSettings(); }
@@ -282,7 +286,8 @@ bool OfflineScreen::onPacket(tarvo::ZrObject* reply) {
 }
 
 void OfflineScreen::enableAds(bool /*enabled*/) {
-  // The shop would reload its offers here; it comes with the shop.
+  // The video card of the turns shop follows the advertising flag.
+  if (ChargePopup* shop = manager().getChargePopup(); shop && shop->isShowing()) shop->reloaData();
 }
 
 void OfflineScreen::menuAction(int /*action*/) {}

@@ -5,6 +5,7 @@
 #include "screens/map/LevelItem.h"
 #include "screens/map/MapItem.h"
 #include "screens/popups/ButtonLogin.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/ExitgamePopup.h"
 #include "screens/popups/GameResultPopup.h"
 #include "screens/splash/SplashScreen.h"
@@ -146,7 +147,7 @@ TEST_F(MapScreenTest, ALevelOpensWhenTheOneBeforeIsWonEvenInTheSeasonBefore) {
   EXPECT_FALSE(enabled(16));
 }
 
-TEST_F(MapScreenTest, WithoutHeartsATapOnlySaysSo) {
+TEST_F(MapScreenTest, WithoutHeartsATapOffersHeartsInsteadOfTheLevel) {
   MapScreen* map = openMap();
   win(1);
   map = refresh();
@@ -157,6 +158,13 @@ TEST_F(MapScreenTest, WithoutHeartsATapOnlySaysSo) {
     stage.run(0.5);
     EXPECT_EQ(shown<MapScreen>(), map);
     EXPECT_FALSE(manager().getResultPopup() && manager().getResultPopup()->isShowing());
+    ChargePopup* shop = manager().getChargePopup();
+    ASSERT_TRUE(shop && shop->isShowing()) << id;
+    EXPECT_EQ(shop->getTypeChange(), TypeCharge::Lives);
+    stage.tap(*shop->getCloseButton());
+    stage.run(0.5);
+    EXPECT_FALSE(shop->isShowing());
+    EXPECT_EQ(shown<MapScreen>(), map);
   }
 }
 

@@ -4,8 +4,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "framework/core/Scale.h"
+#include "framework/core/Time.h"
 #include "framework/ui/Fonts.h"
 #include "framework/ui/popups/PopupManager.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/GameResultPopup.h"
 #include "screens/popups/NotifyPopup.h"
 #include "screens/popups/VideoPopup.h"
@@ -280,6 +282,58 @@ TEST_F(LevelPlayScreen, TurnsGivenAfterTheLastOneUnlockTheTable) {
     EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "3");
     leaveTable();
   }
+}
+
+TEST_F(LevelPlayScreen, OutOfTurnsTheShopOffersMoreAndClosingItLosesTheLevel) {
+  shell.networkAvailable = true;
+  OfflineScreen& table = open(kLastTurn);
+  aimAndStrike(kPotBallOne);
+  settle(1);
+  ChargePopup* shop = shownPopup<ChargePopup>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->getTypeChange(), TypeCharge::Turns);
+  EXPECT_FALSE(table.isEnded());
+  EXPECT_EQ(shownPopup<GameResultPopup>(), nullptr);
+
+  tap(*shop->getCloseButton());
+  settle(1);
+  EXPECT_TRUE(table.isEnded());
+  const GameResultPopup* result = shownPopup<GameResultPopup>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->isWin());
+}
+
+TEST_F(LevelPlayScreen, TheAddTurnsButtonOpensTheTurnsShopWhoseVideoFollowsTheAdvertising) {
+  OfflineScreen& table = open(kTwoBalls);
+  tarvo::Button& addTurns = *table.getHeader()->getAddTurnButton();
+  tap(addTurns);
+  settle();
+  EXPECT_EQ(shownPopup<ChargePopup>(), nullptr);  // no network, only a toast
+
+  shell.networkAvailable = true;
+  tap(addTurns);
+  settle();
+  ChargePopup* shop = shownPopup<ChargePopup>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->getTypeChange(), TypeCharge::Turns);
+  const auto videoCard = [shop] {
+    auto* cell = dynamic_cast<ChargeCell*>(shop->getGrid()->itemAt(tarvo::IndexPath{2, 0}));
+    return cell && cell->getBuyButton()->isEnabled();
+  };
+  for (const bool enabled : {false, true}) {
+    manager().setOpenVideoEnable(false);
+    // A pause after a video has just begun, so that the frame does not end it.
+    manager().setTimeMarkVideo(static_cast<int64_t>(tarvo::timeInterval()));
+    manager().setEnableAds(enabled);
+    table.enableAds(enabled);
+    stage.step();
+    EXPECT_EQ(videoCard(), enabled);
+  }
+  tap(*shop->getCloseButton());
+  settle();
+  EXPECT_FALSE(shop->isShowing());
+  EXPECT_FALSE(table.isEnded());
+  EXPECT_FALSE(isLocked());
 }
 
 TEST_F(LevelPlayScreen, EveryGoalShowsItsMark) {
