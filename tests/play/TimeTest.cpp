@@ -3,6 +3,7 @@
 
 #include "play/WholeGame.h"
 #include "screens/map/MapScreen.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/NotifyPopup.h"
 #include "services/records/GameInfo.h"
 #include "services/records/ObjectLevel.h"
@@ -35,10 +36,18 @@ TEST_P(Time, HeartsSpentComeBackOneACooldown) {
   MapScreen* map = game.shown<MapScreen>();
   EXPECT_EQ(map->getHeartsLabel()->string(), "0");
 
+  // Without a heart a level offers the hearts shop instead, and closing it leaves the player on the map.
   ASSERT_NO_FATAL_FAILURE(tapLevel(1));
   EXPECT_EQ(toast(), "text_outoff_heart");
   ASSERT_NO_FATAL_FAILURE(settle());
-  EXPECT_EQ(game.shown<MapScreen>(), map);
+  ChargePopup* shop = shownPopup<ChargePopup>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->getTypeChange(), TypeCharge::Lives);
+  tap(*shop->getCloseButton());
+  ASSERT_NO_FATAL_FAILURE(settle());
+  EXPECT_EQ(shownPopup<ChargePopup>(), nullptr);
+  ASSERT_TRUE(game.runUntilShown<MapScreen>(5));
+  map = game.shown<MapScreen>();
 
   // The first heart comes a cooldown after the first was spent, and each one after it a cooldown later.
   ASSERT_TRUE(stage.runUntil([this] { return player().getHeart() == 1; }, cooldown()));
