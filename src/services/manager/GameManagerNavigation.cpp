@@ -108,8 +108,15 @@ void GameManager::requestVideo(TypeWatchVideo purpose) {
     if (BaseScreen* screen = currentScreen()) screen->onRequestFailed(RequestKey::MarkVideo);
     return;
   }
+  // Overlaid until the video opens, so that a request that is lost on the way ends in the overlay's time-out.
   showLoadding(kReplySeconds);
-  ApiRequester::getInstance()->getAdsData(userInfo_->getUserId(), getPlatform());
+  ApiRequester& api = *ApiRequester::getInstance();
+  // Once the service has said what videos it has, the next one is asked for straight away.
+  if (!videoData_.empty()) {
+    api.getOpenAds(userInfo_->getUserId(), getPlatform());
+  } else {
+    api.getAdsData(userInfo_->getUserId(), getPlatform());
+  }
 }
 
 void GameManager::outOfMoney() {

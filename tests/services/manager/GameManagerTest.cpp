@@ -136,6 +136,25 @@ TEST(Navigation, TheMapIsMadeOnceAndRefreshedWhereItIsShown) {
   EXPECT_EQ(game.shown<MapScreen>(), map);
 }
 
+TEST(Navigation, AVideoIsOpenedStraightAwayOnceTheServiceHasSaidWhatVideosThereAre) {
+  GameStage game;
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  GameManager& manager = game.game();
+  const ApiRequester& api = *ApiRequester::getInstance();
+
+  manager.setVideoData("");
+  manager.requestVideo(TypeWatchVideo::Gold);
+  EXPECT_TRUE(api.checkHasRequestByKey(RequestKey::AvailableAds));
+  EXPECT_FALSE(api.checkHasRequestByKey(RequestKey::OpenAds));
+  ASSERT_TRUE(game.settle());
+  ASSERT_FALSE(manager.getVideoData().empty());
+
+  manager.requestVideo(TypeWatchVideo::Gold);
+  EXPECT_FALSE(api.checkHasRequestByKey(RequestKey::AvailableAds));
+  EXPECT_TRUE(api.checkHasRequestByKey(RequestKey::OpenAds));
+}
+
 // The saved game.
 
 TEST(SavedGame, ADamagedFileIsSetAsideAndTheSeasonsStarsStillCount) {
