@@ -1,5 +1,10 @@
 #include "simulation/physics/ContactSchedule.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "simulation/physics/ContactTime.h"
 
 namespace kavo {
@@ -14,19 +19,65 @@ inline bool mayMeet(const BallType& a, const BallType& b, double dt) {
          std::abs(a.r.x - b.r.x) < reach + std::abs(a.v.x - b.v.x) * dt;
 }
 
+/// A set of balls, one bit for each.
+using BallSet = uint32_t;
+static_assert(kBallCount <= 32);
+constexpr BallSet just(int ball) { return BallSet{1} << ball; }
+constexpr BallSet everyBall = ~BallSet{0};
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+/// The span along the table that a ball sweeps in a step either way, and a little more: its slack is counted
+/// at both ends, which is far more than rounding takes, so two balls whose spans are apart are two that
+/// `mayMeet` rejects.
+struct Span {
+  // A ball out of play lies beyond the far end, where it overlaps nothing.
+  double low = kEndless;  // m
+  double high = kEndless;
+};
+
+Span sweptSpan(const BallType& ball, double dt) {
+  const double reach = ball.d / 2 + kReachSlack + std::abs(ball.v.y) * dt;
+  const Span span{ball.r.y - reach, ball.r.y + reach};
+  // A ball whose place is not a number meets nothing, but it must not upset the order along the table.
+  return span.low <= span.high ? span : Span{-kEndless, kEndless};
+}
+
+/// For each ball, the higher balls whose spans overlap its own. `order` is sorted by where the spans begin.
+std::array<BallSet, kBallCount> laterOverlapping(std::array<int, kBallCount>& order,
+                                                 const std::array<Span, kBallCount>& spans) {
+  // The order changes little from one step to the next, so sorting it again is quick.
+  std::ranges::sort(order, std::less{}, [&](int ball) { return spans[ball].low; });
+  std::array<BallSet, kBallCount> later{};
+  for (auto first = order.begin(); first != order.end(); ++first) {
+    for (auto second = first + 1; second != order.end() && spans[*second].low < spans[*first].high;
+         ++second) {
+      later[std::min(*first, *second)] |= just(std::max(*first, *second));
+    }
+  }
+  return later;
+}
+
 }  // namespace
 
 void ContactSchedule::prepareCompute(const BallsType& balls, const BordersType& borders, double dt) {
   entries_.fill({dt, kNobody});
-  std::array<bool, kBallCount> moving{};
-  for (int i = 0; i < balls.nr; ++i) moving[i] = balls.ball[i].v != vec_null();
+  BallSet moving = 0;
+  std::array<Span, kBallCount> spans;
+  for (int i = 0; i < balls.nr; ++i) {
+    const BallType& ball = balls.ball[i];
+    if (ball.v != vec_null()) moving |= just(i);
+    if (ball.in_game) spans[i] = sweptSpan(ball, dt);
+  }
 
+  const std::array<BallSet, kBallCount> near = laterOverlapping(alongTable_, spans);
   for (int i = 0; i < balls.nr; ++i) {
     if (!balls.ball[i].in_game) continue;
-    for (int j = i + 1; j < balls.nr; ++j) {
-      if (moving[i] || moving[j]) searchPair(balls, i, j, dt);
+    // In order of number, as contacts at the same time go to the lower ball.
+    for (BallSet later = near[i] & (moving & just(i) ? everyBall : moving); later != 0; later &= later - 1) {
+      searchPair(balls, i, std::countr_zero(later), dt);
     }
-    if (moving[i]) searchBorders(balls, i, borders, dt);
+    if (moving & just(i)) searchBorders(balls, i, borders, dt);
   }
 }
 

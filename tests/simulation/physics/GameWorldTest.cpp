@@ -140,6 +140,24 @@ TEST_F(Physics, OfTwoContactsAtOnceTheLowerBallsComesFirst) {
   EXPECT_THAT(board.getWorld().getTraceBack(), ElementsAre(TracedContact{3, ~0}, TracedContact{7, ~0}));
 }
 
+TEST_F(Physics, BallsThatMeetLateInAStepAreFoundWhicheverMoves) {
+  // Each pair closes in at 4 m/s and touches just before the step ends.
+  const double gap = 4 * 0.99 * kStepTime;
+  const struct {
+    int behind, ahead;
+    double speedBehind, speedAhead;
+  } cases[] = {{2, 5, 2, -2}, {5, 2, 2, -2}, {2, 5, 4, 0}, {5, 2, 0, -4}, {2, 5, 6, 2}};
+  for (const auto& c : cases) {
+    place({{0, {-0.4, -0.9}}, {c.behind, {0.2, 0}}, {c.ahead, {0.2, kDiameter + gap}}});
+    ball(c.behind).v = {0, c.speedBehind, 0};
+    ball(c.ahead).v = {0, c.speedAhead, 0};
+    step();
+    EXPECT_THAT(board.getWorld().getTraceBack(),
+                ElementsAre(TracedContact{std::min(c.behind, c.ahead), std::max(c.behind, c.ahead)}))
+        << c.behind << " behind " << c.ahead;
+  }
+}
+
 TEST_F(Physics, AShotEndsEvenWithEveryBallOnOneSpot) {
   BallPositions heap;
   for (int number = 0; number < kBallCount; ++number) heap[number] = {0.1, 0.1};
