@@ -66,6 +66,8 @@ RealVector vec_surf_proj(RealVector a, RealVector b, RealVector n, RealVector p0
 /// Turns the vectors right-handedly by `phi` radians. The axis is given in table coordinates and the vectors
 /// in screen coordinates, so the axis is first turned by -90 degrees about z.
 void rot_ax(RealVector axis, RealVector* vectors, int count, double phi);
+/// `rot_ax` for an axis whose length, `vec_abs(axis)`, is known already.
+void rot_ax(RealVector axis, double length, RealVector* vectors, int count, double phi);
 /// `v` turned as by `rot_ax` about `w`, by the length of `w`.
 RealVector vec_rotate(RealVector v, RealVector w);
 
