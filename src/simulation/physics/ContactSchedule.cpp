@@ -58,6 +58,27 @@ std::array<BallSet, kBallCount> laterOverlapping(std::array<int, kBallCount>& or
   return later;
 }
 
+/// Whether a centre, moving `travel` either way, stays clear of the span from `low` to `high`.
+bool staysClear(double centre, double travel, double low, double high) {
+  return centre + travel < low || centre - travel > high;
+}
+
+/// Whether the ball may come within its radius of the border in a step either way, judged by the box of the
+/// border's corners across and along. A ball touches a border only that close, and the slack is far more
+/// than rounding takes, so a border out of reach is one with which `calcWallCollisionTimeNew` finds nothing.
+bool mayReach(const BallType& ball, const AdvBorderType& border, double dt) {
+  if (border.type == BorderShape::Point) return true;
+  const bool face = border.type == BorderShape::Face;
+  const RealVector& a = border.pnt1;
+  const RealVector& b = border.pnt2;
+  const RealVector& c = face ? border.pnt3 : border.pnt2;
+  const double reach = ball.d / 2 + kReachSlack;
+  return !staysClear(ball.r.x, reach + std::abs(ball.v.x) * dt, std::min({a.x, b.x, c.x}),
+                     std::max({a.x, b.x, c.x})) &&
+         !staysClear(ball.r.y, reach + std::abs(ball.v.y) * dt, std::min({a.y, b.y, c.y}),
+                     std::max({a.y, b.y, c.y}));
+}
+
 }  // namespace
 
 void ContactSchedule::prepareCompute(const BallsType& balls, const BordersType& borders, double dt) {
@@ -125,7 +146,9 @@ void ContactSchedule::searchBorders(const BallsType& balls, int ball, const Bord
   // Friction against another ball can press a ball down, and then it meets the bed wherever it is.
   if (inTheOpen && mover.v.z >= 0) return;
   for (int k = inTheOpen ? kFirstBedBorder : 0; k < borders.nrborder; ++k) {
-    if (const auto time = calcWallCollisionTimeNew(mover, borders.border[k], dt)) offer(ball, *time, ~k);
+    const AdvBorderType& border = borders.border[k];
+    if (!mayReach(mover, border, dt)) continue;
+    if (const auto time = calcWallCollisionTimeNew(mover, border, dt)) offer(ball, *time, ~k);
   }
 }
 

@@ -125,6 +125,27 @@ TEST_F(Physics, ABallRestingOnABorderByRoundingStillRebounds) {
   }
 }
 
+TEST_F(Physics, ABallThatReachesACushionOrAnEdgeAsTheStepEndsTouchesIt) {
+  const int edge = 16;
+  const double edgeY = borders().border[edge].pnt1.y;
+  const double aside = 0.01;  // from the edge's line towards the pocket
+  const struct {
+    int border;
+    double y, offAtTouch;  // how far the centre is from the cushion's line when they touch
+  } cases[] = {{0, 0.5, kRadius},
+               {edge, edgeY - std::copysign(aside, edgeY), std::sqrt(kRadius * kRadius - aside * aside)}};
+  for (const auto& c : cases) {
+    for (const double speed : {0.5, 2.0, 6.0}) {
+      place({{0, {kHalfWidth - c.offAtTouch - speed * 0.99 * kStepTime, c.y}}});
+      board.getWorld().resetAllParams();
+      board.move({speed, 0, 0}, {});
+      step();
+      EXPECT_THAT(board.getWorld().getTraceBack(), ElementsAre(TracedContact{0, ~c.border}))
+          << c.border << " at " << speed << " m/s";
+    }
+  }
+}
+
 TEST_F(Physics, OverlappingBallsCollideAtOnceUnlessTheyPart) {
   place({{0, {0, 0}}, {1, {0, std::nextafter(kDiameter, 0)}}});
   ball(0).v = {0, 1, 0};
@@ -149,6 +170,7 @@ TEST_F(Physics, BallsThatMeetLateInAStepAreFoundWhicheverMoves) {
   } cases[] = {{2, 5, 2, -2}, {5, 2, 2, -2}, {2, 5, 4, 0}, {5, 2, 0, -4}, {2, 5, 6, 2}};
   for (const auto& c : cases) {
     place({{0, {-0.4, -0.9}}, {c.behind, {0.2, 0}}, {c.ahead, {0.2, kDiameter + gap}}});
+    board.getWorld().resetAllParams();
     ball(c.behind).v = {0, c.speedBehind, 0};
     ball(c.ahead).v = {0, c.speedAhead, 0};
     step();
