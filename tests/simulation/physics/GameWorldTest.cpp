@@ -1,6 +1,7 @@
 #include "simulation/Tables.h"
 #include "simulation/physics/ContactTime.h"
 #include "simulation/physics/Impact.h"
+#include "simulation/physics/Pockets.h"
 
 namespace kavo {
 namespace {
@@ -81,6 +82,21 @@ TEST_F(Physics, ABallFallsIntoASidePocketAndRattlesFiveTimes) {
   EXPECT_THAT(board.getWorld().getPots(), ElementsAre(Pot{0, 1}));
   while (step()) ASSERT_LT(++steps, 100);
   EXPECT_EQ(ball(0).bounce, 5);
+}
+
+TEST_F(Physics, ABallThatCrossedAPocketWithinTheStepFallsIn) {
+  // Each centre has run over the pocket's middle and now lies beyond its rim.
+  const struct {
+    int pocket;
+    RealVector direction;
+  } cases[] = {{1, {1, 0, 0}}, {2, vec_unit({1, 1, 0})}};
+  for (const auto& c : cases) {
+    const HoleType& pocket = borders().hole[c.pocket];
+    BallType& crossing = ball(0);
+    crossing.r = pocket.pos + c.direction * (pocket.radius + 0.01);
+    crossing.v = c.direction * 8;  // m/s, to run 8 cm in the step
+    EXPECT_EQ(ball_in_hole(crossing, borders(), kStepTime), c.pocket + 1) << c.pocket;
+  }
 }
 
 TEST_F(Physics, ASlowBallIsHurriedIntoThePocket) {
