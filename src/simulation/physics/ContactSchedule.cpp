@@ -46,8 +46,14 @@ Span sweptSpan(const BallType& ball, double dt) {
 /// For each ball, the higher balls whose spans overlap its own. `order` is sorted by where the spans begin.
 std::array<BallSet, kBallCount> laterOverlapping(std::array<int, kBallCount>& order,
                                                  const std::array<Span, kBallCount>& spans) {
-  // The order changes little from one step to the next, so sorting it again is quick.
-  std::ranges::sort(order, std::less{}, [&](int ball) { return spans[ball].low; });
+  // The order changes little from one step to the next, so that sorting it again by insertion is quick.
+  for (int sorted = 1; sorted < kBallCount; ++sorted) {
+    const int ball = order[sorted];
+    int place = sorted;
+    for (; place > 0 && spans[order[place - 1]].low > spans[ball].low; --place)
+      order[place] = order[place - 1];
+    order[place] = ball;
+  }
   std::array<BallSet, kBallCount> later{};
   for (auto first = order.begin(); first != order.end(); ++first) {
     for (auto second = first + 1; second != order.end() && spans[*second].low < spans[*first].high;
