@@ -5,6 +5,7 @@
 #include "framework/ui/controls/Button.h"
 #include "screens/map/MapScreen.h"
 #include "screens/popups/ButtonLogin.h"
+#include "screens/popups/SettingPopup.h"
 #include "screens/splash/SplashScreen.h"
 #include "support/game/GameStage.h"
 
@@ -41,6 +42,22 @@ TEST(Restart, GoldThatAVideoPaidIsThereAfterARestart) {
   EXPECT_EQ(game.game().getUserInfo()->getGold(), paid);
   ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
   EXPECT_EQ(game.game().getUserInfo()->getGold(), paid);
+}
+
+// Their pictures belong to the engine's run, and a new run may come with another graphics context.
+TEST(Restart, NoScreenOrPopupOfTheRunBeforeLivesOn) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
+  const engine::Shared<MapScreen> map = game.shown<MapScreen>();
+  const engine::Shared<SettingPopup> settings = game.game().settingPopup();
+  ASSERT_TRUE(map && settings);
+
+  ASSERT_TRUE(game.restart());
+  EXPECT_EQ(map->useCount(), 1);
+  EXPECT_EQ(settings->useCount(), 1);
+  ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
+  EXPECT_NE(game.shown<MapScreen>(), map.get());
 }
 
 TEST(Restart, TheLanguageChosenOfflineStaysChosen) {
