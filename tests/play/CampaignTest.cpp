@@ -2,8 +2,8 @@
 // each season's first level opening once the season before is done, and the game stopped and started again
 // on the way, on its saved files. It prints the memory in use after the tenth level and after the last.
 //
-// It plays every level, or under the sanitizers the first season. For so many levels of it:
-//   KAVO_CAMPAIGN_LEVELS=90 build/tests/play_tests --gtest_filter='*Campaign.*'
+// For the first so many levels only:
+//   KAVO_CAMPAIGN_LEVELS=15 build/tests/play_tests --gtest_filter='*Campaign.*'
 #include <gmock/gmock.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -32,7 +32,7 @@ using testing::ElementsAre;
 constexpr int kRestartEvery = 7;
 /// Memory in use after the last level may exceed that after the tenth by this much.
 constexpr double kMemoryGrowth = 0.10;
-// The sanitizers' allocators keep no count that the C library can give, and play many times slower.
+// The sanitizers' allocators keep no count that the C library can give, and hold freed memory back a while.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitized = true;
 #else
@@ -40,29 +40,44 @@ constexpr bool kSanitized = false;
 #endif
 
 struct Memory {
-  size_t resident = 0;   // bytes of the process in memory
+  size_t resident = 0;  // bytes of the process in memory
+  // The same once the allocator has given back the free pages in the middle of its heap, which it keeps for
+  // reuse; they pile up as the screens of each run are freed and made again.
+  size_t residentTrimmed = 0;
   size_t allocated = 0;  // bytes that the allocator has handed out and not had back
 
   static Memory now() {
     Memory memory;
-    std::ifstream statm("/proc/self/statm");
-    size_t pages = 0;
-    statm >> pages >> pages;  // the total, then the resident
-    memory.resident = pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    memory.resident = residentBytes();
+    malloc_trim(0);
+    memory.residentTrimmed = residentBytes();
     const struct mallinfo2 info = mallinfo2();
     memory.allocated = info.uordblks + info.hblkhd;
     return memory;
   }
+
+  static size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages >> pages;  // the total, then the resident
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const Memory& memory) {
-  return out << memory.resident / 1024 << " KiB resident, " << memory.allocated / 1024 << " KiB allocated";
+  return out << memory.resident / 1024 << " KiB resident (" << memory.residentTrimmed / 1024
+             << " KiB trimmed), " << memory.allocated / 1024 << " KiB allocated";
+}
+
+/// Whether `later` is within the growth allowed of `earlier`.
+bool withinGrowth(size_t later, size_t earlier) {
+  return static_cast<double>(later) <= static_cast<double>(earlier) * (1 + kMemoryGrowth);
 }
 
 int levelsToPlay(int shipped) {
   if (const char* asked = std::getenv("KAVO_CAMPAIGN_LEVELS"))
     return std::clamp(std::atoi(asked), 1, shipped);
-  return kSanitized ? MapItem::kLevelsPerPage : shipped;
+  return shipped;
 }
 
 const ObjectLevel& levelRecord(int level) {
@@ -143,8 +158,8 @@ TEST_P(Campaign, EveryLevelIsWonWithEveryStarFromAFirstRun) {
   std::cout << "[ memory   ] after level 10: " << *afterTenth << "; after level " << last << ": " << afterLast
             << "\n";
   if (!kSanitized) {
-    EXPECT_LE(static_cast<double>(afterLast.allocated),
-              static_cast<double>(afterTenth->allocated) * (1 + kMemoryGrowth));
+    EXPECT_PRED2(withinGrowth, afterLast.allocated, afterTenth->allocated);
+    EXPECT_PRED2(withinGrowth, afterLast.residentTrimmed, afterTenth->residentTrimmed);
   }
 }
 
