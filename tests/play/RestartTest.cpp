@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 #include "framework/ui/controls/Button.h"
 #include "screens/map/MapScreen.h"
 #include "screens/popups/ButtonLogin.h"
@@ -44,7 +45,8 @@ TEST(Restart, GoldThatAVideoPaidIsThereAfterARestart) {
   EXPECT_EQ(game.game().getUserInfo()->getGold(), paid);
 }
 
-// Their pictures belong to the engine's run, and a new run may come with another graphics context.
+// A shell may stop the game and start it again in the same process, on another screen and with another
+// graphics context: the new run lays out and draws its own screens and popups.
 TEST(Restart, NoScreenOrPopupOfTheRunBeforeLivesOn) {
   GameStage game({.online = false});
   ASSERT_TRUE(game.start());
@@ -53,11 +55,13 @@ TEST(Restart, NoScreenOrPopupOfTheRunBeforeLivesOn) {
   const engine::Shared<SettingPopup> settings = game.game().settingPopup();
   ASSERT_TRUE(map && settings);
 
+  engine::Director::get().stop();
+  game.stage().resize({800, 480});
   ASSERT_TRUE(game.restart());
   EXPECT_EQ(map->useCount(), 1);
   EXPECT_EQ(settings->useCount(), 1);
   ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
-  EXPECT_NE(game.shown<MapScreen>(), map.get());
+  EXPECT_EQ(game.shown<MapScreen>()->getGrid()->getViewSize(), engine::visibleSize());
 }
 
 TEST(Restart, TheLanguageChosenOfflineStaysChosen) {
