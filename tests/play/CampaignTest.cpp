@@ -103,11 +103,16 @@ class Campaign : public WholeGame {
     EXPECT_NE(game.shown<MapScreen>(), nullptr) << "a level of season " << season + 1 << " opened";
   }
 
+  /// The game opens again on the season of the level that the player has come to.
   void restartAt(int level) {
     ASSERT_TRUE(game.restart());
     ASSERT_NO_FATAL_FAILURE(playFromSplash());
     EXPECT_EQ(player().getStar(), 3 * level);
-    EXPECT_EQ(manager().getCurrentLevel(), std::min(level + 1, shippedLevels()));
+    const int current = std::min(level + 1, shippedLevels());
+    EXPECT_EQ(manager().getCurrentLevel(), current);
+    const MapItem* shown =
+        game.shown<MapScreen>()->pageOfSeason(ManagerSeasion::getNumberSeasionByLevel(current));
+    EXPECT_TRUE(shown && isInView(*shown->getLevelArea()));
     EXPECT_THAT(levelRecord(level).getStar(), ElementsAre(1, 1, 1));
   }
 };

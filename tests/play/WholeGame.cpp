@@ -35,13 +35,6 @@ const std::vector<levels::Level>& shippedLevelList() {
 
 int seasonOf(int level) { return ManagerSeasion::getNumberSeasionByLevel(level); }
 
-/// Whether the whole of the node lies on the screen.
-bool isInView(const engine::Node& node) {
-  const engine::Rect box = node.worldBox();
-  const engine::Size screen = engine::visibleSize();
-  return box.left() >= 0 && box.bottom() >= 0 && box.right() <= screen.width && box.top() <= screen.height;
-}
-
 }  // namespace
 
 WholeGame::WholeGame() : game({.online = GetParam().online}), stage(game.stage()), finger(stage) {}
@@ -62,6 +55,12 @@ OfflineScreen& WholeGame::table() const {
 const levels::Level& WholeGame::shipped(int level) { return shippedLevelList().at(level - 1); }
 
 int WholeGame::shippedLevels() { return static_cast<int>(shippedLevelList().size()); }
+
+bool WholeGame::isInView(const engine::Node& node) {
+  const engine::Rect box = node.worldBox();
+  const engine::Size screen = engine::visibleSize();
+  return box.left() >= 0 && box.bottom() >= 0 && box.right() <= screen.width && box.top() <= screen.height;
+}
 
 std::string WholeGame::toast() {
   const tarvo::ToastMessage* toast = tarvo::PopupManager::getInstanse()->getToast();
@@ -84,6 +83,8 @@ void WholeGame::playFromSplash() {
   stage.run(1);
   tap(*game.shown<SplashScreen>()->getPlayButton());
   ASSERT_TRUE(stage.runUntil([&] { return game.settle() && game.shown<MapScreen>() && !game.isChanging(); }));
+  // The map glides to the season of the player's level.
+  ASSERT_TRUE(stage.runUntil([&] { return !game.shown<MapScreen>()->getGrid()->isDecelerating(); }, 5));
 }
 
 void WholeGame::showSeason(int season) {
@@ -109,7 +110,7 @@ void WholeGame::showSeason(int season) {
     }
     stage.run(0.3);
     stage.touchUp(to);
-    stage.run(1.5);  // until the list stands still
+    ASSERT_TRUE(stage.runUntil([map] { return !map->getGrid()->isDecelerating(); }, 5));
   }
   FAIL() << "the page of season " << season << " does not come into view";
 }
@@ -154,6 +155,7 @@ void WholeGame::win(int level) {
   const MapItem* page = game.shown<MapScreen>()->pageOfSeason(seasonOf(manager().getCurrentLevel()));
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(stage.runUntil([page] { return !page->isMoving(); }, 5));
+  ASSERT_TRUE(stage.runUntil([this] { return !game.shown<MapScreen>()->getGrid()->isDecelerating(); }, 5));
   ASSERT_NO_FATAL_FAILURE(settle());
 }
 

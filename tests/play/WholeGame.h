@@ -75,6 +75,8 @@ class WholeGame : public testing::TestWithParam<Mode> {
     }
     return found;
   }
+  /// Whether the whole of the node lies on the screen.
+  static bool isInView(const engine::Node& node);
   /// The language key of the toast on screen; empty without one.
   static std::string toast();
 
