@@ -66,6 +66,7 @@ class GameManager final : public tarvo::BaseManager,
   bool init() override;
   /// Sets up the screen, the assets and the clients, and runs the root scene. The game data follows shortly.
   void start() override;
+  /// Saves, stops the clients and lets go of the screens and popups that it keeps.
   void stop() override;
   void saveCache();
   void onEnterBackground();
@@ -323,6 +324,7 @@ class GameManager final : public tarvo::BaseManager,
  private:
   ~GameManager() override;
 
+  void releaseKept();
   void fitToScreen();
   void configureClients();
   void loadRecords();
