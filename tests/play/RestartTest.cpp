@@ -6,6 +6,7 @@
 #include "framework/ui/controls/Button.h"
 #include "screens/map/MapScreen.h"
 #include "screens/popups/ButtonLogin.h"
+#include "screens/popups/ChargePopup.h"
 #include "screens/popups/SettingPopup.h"
 #include "screens/splash/SplashScreen.h"
 #include "support/game/GameStage.h"
@@ -53,13 +54,15 @@ TEST(Restart, NoScreenOrPopupOfTheRunBeforeLivesOn) {
   ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
   const engine::Shared<MapScreen> map = game.shown<MapScreen>();
   const engine::Shared<SettingPopup> settings = game.game().settingPopup();
-  ASSERT_TRUE(map && settings);
+  const engine::Shared<ChargePopup> shop = game.game().chargePopup();
+  ASSERT_TRUE(map && settings && shop);
 
   engine::Director::get().stop();
   game.stage().resize({800, 480});
   ASSERT_TRUE(game.restart());
   EXPECT_EQ(map->useCount(), 1);
   EXPECT_EQ(settings->useCount(), 1);
+  EXPECT_EQ(shop->useCount(), 1);
   ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
   EXPECT_EQ(game.shown<MapScreen>()->getGrid()->getViewSize(), engine::visibleSize());
 }

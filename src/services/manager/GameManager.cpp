@@ -162,6 +162,9 @@ void GameManager::releaseKept() {
   settingPopup_ = nullptr;
   exitPopup_ = nullptr;
   resultPopup_ = nullptr;
+  chargePopup_ = nullptr;
+  mailPopup_ = nullptr;
+  requestHeartPopup_ = nullptr;
 }
 
 void GameManager::saveCache() {

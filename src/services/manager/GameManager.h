@@ -98,7 +98,7 @@ class GameManager final : public tarvo::BaseManager,
   /// Null until the player has been to the map.
   MapScreen* getMapScreen() const { return mapScreen_.get(); }
 
-  // The popups that are kept for the life of the process. These make theirs on first use...
+  // The popups that are kept while the engine runs. These make theirs on first use...
 
   SettingPopup* settingPopup();
   ExitgamePopup* exitPopup();
