@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/files/AtomicFile.h"
 #include "support/paths/Paths.h"
 
 extern char** environ;
@@ -94,6 +95,14 @@ Ended runGame(const std::string& program, const std::vector<std::string>& argume
   return ended;
 }
 
+/// Drafts of replacements that a kill cut short.
+int draftsIn(const fs::path& data) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(data))
+    count += engine::files::isDraft(entry.path().filename().string());
+  return count;
+}
+
 using Stars = std::array<int, 3>;
 
 /// What was said to be saved, and what a start found.
@@ -135,9 +144,13 @@ class Ledger {
         if (there[goal] < stars[goal]) fault << "level " << level << " lost star " << goal + 1 << "; ";
       }
     }
-    if (player != onLevels) fault << "the player counts " << player << " stars, the levels hold " << onLevels << "; ";
+    if (player != onLevels)
+      fault << "the player counts " << player << " stars, the levels hold " << onLevels << "; ";
+    if (const int drafts = draftsIn(data); drafts > 0)
+      fault << drafts << " drafts were left after the start; ";
     for (const auto& entry : fs::directory_iterator(data)) {
-      if (entry.path().extension() == ".damaged") fault << entry.path().filename().string() << " was set aside; ";
+      if (entry.path().extension() == ".damaged")
+        fault << entry.path().filename().string() << " was set aside; ";
     }
     return fault.str();
   }
@@ -153,17 +166,6 @@ class Ledger {
   std::map<int, Stars> saved_;
   int wins_ = 0;
 };
-
-/// A replacement's draft is the file's name and six more letters; a kill before its rename leaves it.
-int draftsIn(const fs::path& data) {
-  int count = 0;
-  for (const auto& entry : fs::directory_iterator(data)) {
-    const std::string name = entry.path().filename().string();
-    const size_t cut = name.size() > 8 ? name.size() - 7 : 0;
-    count += cut > 0 && name[cut] == '.' && name.rfind('.', cut - 1) != std::string::npos;
-  }
-  return count;
-}
 
 std::vector<std::string> checkArguments(const fs::path& data, double clock) {
   return {"check", "--data", data.string(), "--clock", std::to_string(clock)};
@@ -193,16 +195,18 @@ void runKillChain(const std::string& program, const KillTrial& trial, int chain,
   for (int round = 0; round < rounds; ++round) {
     const double clock = round * 2 * kHourLater;
     const double killAfter = moment(random);
-    const Ended played = runGame(program,
-                                 {"play", "--data", data.path(), "--clock", std::to_string(clock), "--seed",
-                                  std::to_string(random())},
-                                 killAfter);
+    const Ended played = runGame(
+        program,
+        {"play", "--data", data.path(), "--clock", std::to_string(clock), "--seed", std::to_string(random())},
+        killAfter);
     tally.killedMidRun += played.killed;
     if (!played.killed) {
       ++tally.faults;
-      report("chain " + std::to_string(chain) + " round " + std::to_string(round) + ": the play ended by itself");
+      report("chain " + std::to_string(chain) + " round " + std::to_string(round) +
+             ": the play ended by itself");
     }
     ledger.takeSaved(played.lines);
+    tally.drafts += draftsIn(data.path());
     const Ended start = runGame(program, checkArguments(data.path(), clock + kHourLater), -1);
     if (const std::string fault = ledger.faultIn(start, data.path()); !fault.empty()) {
       ++tally.faults;
@@ -214,22 +218,26 @@ void runKillChain(const std::string& program, const KillTrial& trial, int chain,
   }
   tally.wins += ledger.wins();
   tally.stars += ledger.stars();
-  tally.drafts += draftsIn(data.path());
 }
 
 std::string faultName(Fault fault) {
   switch (fault) {
-    case Fault::KillAt: return "kill-at";
-    case Fault::FailAt: return "fail-at";
-    case Fault::FailFrom: return "fail-from";
-    case Fault::None: break;
+    case Fault::KillAt:
+      return "kill-at";
+    case Fault::FailAt:
+      return "fail-at";
+    case Fault::FailFrom:
+      return "fail-from";
+    case Fault::None:
+      break;
   }
   return "none";
 }
 
 std::vector<std::string> playArguments(const fs::path& data, const StepTrial& trial, long step) {
   std::vector<std::string> arguments{"play", "--data", data.string(), "--wins", std::to_string(trial.wins)};
-  if (step > 0) arguments.insert(arguments.end(), {"--fault", faultName(trial.fault), "--step", std::to_string(step)});
+  if (step > 0)
+    arguments.insert(arguments.end(), {"--fault", faultName(trial.fault), "--step", std::to_string(step)});
   return arguments;
 }
 
@@ -246,15 +254,16 @@ long stepsOfPlainPlay(const std::string& program, const StepTrial& trial) {
 void tryStep(const std::string& program, const StepTrial& trial, long step, Tally& tally) {
   const support::TempDir data;
   const Ended played = runGame(program, playArguments(data.path(), trial, step), -1);
+  tally.drafts += draftsIn(data.path());
   const bool expected = trial.fault == Fault::KillAt ? played.killed : played.status == 0;
-  std::string fault = expected ? "" : "the play " + std::string(played.killed ? "was killed" : "failed") + "; ";
+  std::string fault =
+      expected ? "" : "the play " + std::string(played.killed ? "was killed" : "failed") + "; ";
   Ledger ledger;
   ledger.takeSaved(played.lines);
   fault += ledger.faultIn(runGame(program, checkArguments(data.path(), kHourLater), -1), data.path());
   tally.wins += ledger.wins();
   tally.stars += ledger.stars();
   tally.killedMidRun += played.killed;
-  tally.drafts += draftsIn(data.path());
   if (!fault.empty()) {
     ++tally.faults;
     report(faultName(trial.fault) + " step " + std::to_string(step) + ": " + fault);
@@ -271,10 +280,11 @@ int runKillTrial(const std::string& program, const KillTrial& trial) {
     chains.emplace_back([&, chain, rounds] { runKillChain(program, trial, chain, rounds, tally); });
   }
   for (std::thread& chain : chains) chain.join();
-  std::printf("%d kills (%d mid-run) on %d data directories, seed %llu: %d wins saved, %d stars kept, "
-              "%d drafts left behind, %d faults\n",
-              trial.rounds, tally.killedMidRun.load(), trial.chains, static_cast<unsigned long long>(trial.seed),
-              tally.wins.load(), tally.stars.load(), tally.drafts.load(), tally.faults.load());
+  std::printf(
+      "%d kills (%d mid-run) on %d data directories, seed %llu: %d wins saved, %d stars kept, "
+      "%d drafts left by kills, %d faults\n",
+      trial.rounds, tally.killedMidRun.load(), trial.chains, static_cast<unsigned long long>(trial.seed),
+      tally.wins.load(), tally.stars.load(), tally.drafts.load(), tally.faults.load());
   return tally.faults;
 }
 
@@ -288,7 +298,8 @@ int runStepTrial(const std::string& program, const StepTrial& trial) {
   std::iota(chosen.begin(), chosen.end(), 1);
   if (trial.sample > 0 && trial.sample < steps) {
     std::vector<long> drawn;
-    std::sample(chosen.begin(), chosen.end(), std::back_inserter(drawn), trial.sample, std::mt19937_64(trial.seed));
+    std::sample(chosen.begin(), chosen.end(), std::back_inserter(drawn), trial.sample,
+                std::mt19937_64(trial.seed));
     chosen = std::move(drawn);
   }
 
@@ -297,14 +308,16 @@ int runStepTrial(const std::string& program, const StepTrial& trial) {
   std::vector<std::thread> workers;
   for (int job = 0; job < trial.jobs; ++job) {
     workers.emplace_back([&] {
-      for (size_t index = next++; index < chosen.size(); index = next++) tryStep(program, trial, chosen[index], tally);
+      for (size_t index = next++; index < chosen.size(); index = next++)
+        tryStep(program, trial, chosen[index], tally);
     });
   }
   for (std::thread& worker : workers) worker.join();
-  std::printf("%s at %zu of the %ld file steps of %d wins: %d wins saved, %d stars kept, %d drafts left behind, "
-              "%d faults\n",
-              faultName(trial.fault).c_str(), chosen.size(), steps, trial.wins, tally.wins.load(),
-              tally.stars.load(), tally.drafts.load(), tally.faults.load());
+  std::printf(
+      "%s at %zu of the %ld file steps of %d wins: %d wins saved, %d stars kept, %d drafts left by kills, "
+      "%d faults\n",
+      faultName(trial.fault).c_str(), chosen.size(), steps, trial.wins, tally.wins.load(), tally.stars.load(),
+      tally.drafts.load(), tally.faults.load());
   return tally.faults;
 }
 

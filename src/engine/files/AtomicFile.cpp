@@ -3,13 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace engine::files {
 namespace {
+
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::string_view kUniqueLetters = "XXXXXX";  // as mkostemp wants them
 
 std::atomic<DiskCheck> diskCheck{nullptr};
 
@@ -36,7 +41,7 @@ bool writeAll(int file, std::string_view bytes, const std::string& path) {
 }  // namespace
 
 bool writeAtomically(const std::string& path, std::string_view bytes) {
-  std::string draft = path + ".XXXXXX";
+  std::string draft = path + std::string(kDraftMark) + std::string(kUniqueLetters);
   const int file = allowed(DiskStep::Create, path) ? ::mkostemp(draft.data(), O_CLOEXEC) : -1;
   if (file < 0) return false;
 
@@ -49,6 +54,20 @@ bool writeAtomically(const std::string& path, std::string_view bytes) {
   }
   ::unlink(draft.c_str());
   return false;
+}
+
+bool isDraft(std::string_view fileName) {
+  const size_t mark = fileName.size() - std::min(fileName.size(), kDraftMark.size() + kUniqueLetters.size());
+  return mark > 0 && fileName.substr(mark, kDraftMark.size()) == kDraftMark;
+}
+
+void removeDrafts(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (isDraft(entry.path().filename().string()) && entry.is_regular_file(error)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
 }
 
 void setDiskCheck(DiskCheck check) { diskCheck.store(check, std::memory_order_relaxed); }

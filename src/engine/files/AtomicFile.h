@@ -10,6 +10,13 @@ namespace engine::files {
 /// it.
 bool writeAtomically(const std::string& path, std::string_view bytes);
 
+/// Whether a file of that name is the draft of a replacement: the name of the file it replaces, ".draft-"
+/// and six letters. A kill before the rename leaves the draft behind.
+bool isDraft(std::string_view fileName);
+/// Removes the drafts that kills have left in the folder, not in those below it. Nothing may be writing
+/// there meanwhile.
+void removeDrafts(const std::string& folder);
+
 /// The steps of one replacement, in the order they are taken; a kill may come between any two.
 enum class DiskStep { Create, Write, Sync, Close, Rename };
 
