@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -185,20 +186,24 @@ struct Tally {
   std::atomic<int> wins{0};
   std::atomic<int> stars{0};
   std::atomic<int> drafts{0};
+  std::atomic<int> players{0};
 };
 
+/// Once every level it plays has every star, a play only wins again what is kept: the chain goes on with a
+/// new player, on a new data directory, so that kills keep coming while stars are won.
 void runKillChain(const std::string& program, const KillTrial& trial, int chain, int rounds, Tally& tally) {
-  const support::TempDir data;
+  std::optional<support::TempDir> data;
+  Ledger ledger;
   std::mt19937_64 random(trial.seed * 1000 + chain);
   std::uniform_real_distribution<double> moment(0, trial.latestKill);
-  Ledger ledger;
   for (int round = 0; round < rounds; ++round) {
+    if (!data) data.emplace();
     const double clock = round * 2 * kHourLater;
     const double killAfter = moment(random);
-    const Ended played = runGame(
-        program,
-        {"play", "--data", data.path(), "--clock", std::to_string(clock), "--seed", std::to_string(random())},
-        killAfter);
+    const Ended played = runGame(program,
+                                 {"play", "--data", data->path(), "--clock", std::to_string(clock), "--seed",
+                                  std::to_string(random())},
+                                 killAfter);
     tally.killedMidRun += played.killed;
     if (!played.killed) {
       ++tally.faults;
@@ -206,18 +211,26 @@ void runKillChain(const std::string& program, const KillTrial& trial, int chain,
              ": the play ended by itself");
     }
     ledger.takeSaved(played.lines);
-    tally.drafts += draftsIn(data.path());
-    const Ended start = runGame(program, checkArguments(data.path(), clock + kHourLater), -1);
-    if (const std::string fault = ledger.faultIn(start, data.path()); !fault.empty()) {
+    tally.drafts += draftsIn(data->path());
+    const Ended start = runGame(program, checkArguments(data->path(), clock + kHourLater), -1);
+    if (const std::string fault = ledger.faultIn(start, data->path()); !fault.empty()) {
       ++tally.faults;
       char moment[32];
       std::snprintf(moment, sizeof moment, "%.3f", killAfter);
       report("chain " + std::to_string(chain) + " round " + std::to_string(round) + " killed at " + moment +
              " s: " + fault);
     }
+    if (std::find(start.lines.begin(), start.lines.end(), "complete") != start.lines.end()) {
+      tally.wins += ledger.wins();
+      tally.stars += ledger.stars();
+      ++tally.players;
+      ledger = {};
+      data.reset();
+    }
   }
   tally.wins += ledger.wins();
   tally.stars += ledger.stars();
+  tally.players += data.has_value();
 }
 
 std::string faultName(Fault fault) {
@@ -281,10 +294,11 @@ int runKillTrial(const std::string& program, const KillTrial& trial) {
   }
   for (std::thread& chain : chains) chain.join();
   std::printf(
-      "%d kills (%d mid-run) on %d data directories, seed %llu: %d wins saved, %d stars kept, "
-      "%d drafts left by kills, %d faults\n",
-      trial.rounds, tally.killedMidRun.load(), trial.chains, static_cast<unsigned long long>(trial.seed),
-      tally.wins.load(), tally.stars.load(), tally.drafts.load(), tally.faults.load());
+      "%d kills (%d mid-run) of %d players on %d data directories side by side, seed %llu: %d wins saved, "
+      "%d stars kept, %d drafts left by kills, %d faults\n",
+      trial.rounds, tally.killedMidRun.load(), tally.players.load(), trial.chains,
+      static_cast<unsigned long long>(trial.seed), tally.wins.load(), tally.stars.load(), tally.drafts.load(),
+      tally.faults.load());
   return tally.faults;
 }
 

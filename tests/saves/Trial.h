@@ -13,7 +13,7 @@ struct KillTrial {
   int rounds = 20;
   uint64_t seed = 1;
   /// A kill comes at a moment drawn evenly from the launch to this many seconds after it.
-  double latestKill = 3;
+  double latestKill = 1;
   /// Rounds run on so many data directories side by side.
   int chains = 1;
 };

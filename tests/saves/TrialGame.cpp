@@ -167,10 +167,14 @@ int play(const PlayRun& run) {
 int check(const GameRun& run) {
   Player player(run);
   if (!player.reachMap()) return 1;
+  bool complete = true;
   for (const auto& level : player.season().getLevels()) {
     say("level " + std::to_string(level->getId()) + starsOf(*level));
+    if (level->getId() <= kLevelsPlayed)
+      complete = complete && level->getCountStarSuccess() == kavo::kGoalCount;
   }
   say("player " + std::to_string(player.playerStars()));
+  if (complete) say("complete");
   return 0;
 }
 

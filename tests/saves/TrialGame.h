@@ -3,6 +3,7 @@
 //   saved LEVEL A B C    the stars of a win, once its save has met no disk failure
 //   level LEVEL A B C    the stars that a start found on a level
 //   player STARS         the player's count of stars that a start found
+//   complete             when the levels that a play wins all have every star
 //   steps N              the file steps that a play took, at its end
 #pragma once
 
