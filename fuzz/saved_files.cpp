@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   support::GameStage& game = fuzz::runningGame();
   if (pristine.empty()) keepPristine();
 
+  fuzz::show(game, fuzz::Screen::Map);
   const SavedFile& file = kFiles[data[0] % std::size(kFiles)];
   std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   if (file.enciphered) bytes = tarvo::encrypted(std::move(bytes), tarvo::buildConfig().gameDataKey);
