@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "framework/ui/popups/PopupManager.h"
 #include "screens/map/MapScreen.h"
@@ -43,6 +45,9 @@ inline support::GameStage& runningGame() {
   static support::GameStage* const game = [] {
     keepTemporaryFilesInMemory();
     auto* stage = new support::GameStage({.online = false});  // lives as long as the process
+    // The process ends without taking the stage down, which would remove the game's folder.
+    static const std::string folder = stage->stage().writableDirectory().path();
+    std::atexit([] { std::filesystem::remove_all(folder); });
     if (!stage->start()) std::abort();
     show(*stage, Screen::Map);
     if (!isShown(*stage, Screen::Map)) std::abort();

@@ -96,7 +96,11 @@ void FriendInvite::resetHeart() { getCountFriendInviteHeart(); }
 void FriendInvite::addFriendRequested(const ZrObject* fbIds) {
   if (!fbIds || !fbIds->isVector()) return;
   if (!(*data_)[kFriendRequested].isVector()) data_->add(ZrObject::list(), kFriendRequested);
-  for (const auto& id : fbIds->elements()) data_->at(kFriendRequested)->add(id->asString());
+  // The shell reports every request, so a friend asked again would make the file grow all day.
+  ZrObject& asked = *data_->at(kFriendRequested);
+  for (const auto& id : fbIds->elements()) {
+    if (!lists(asked, id->asString())) asked.add(id->asString());
+  }
   save();
 }
 
