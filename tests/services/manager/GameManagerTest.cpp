@@ -1,6 +1,8 @@
 // The application manager in the whole game: start-up, the saved game, hearts and the service's replies.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/core/Events.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
@@ -54,10 +56,8 @@ bool loggedIn(GameStage& game) {
 
 /// Whether a popup of that name is open over the scene.
 bool isPopupOpen(std::string_view name) {
-  for (const auto& child : engine::Director::get().scene()->children()) {
-    if (child->name() == name) return true;
-  }
-  return false;
+  return std::ranges::any_of(engine::Director::get().scene()->children(),
+                             [name](const auto& child) { return child->name() == name; });
 }
 
 // Start-up.
@@ -439,7 +439,7 @@ TEST_F(RepliesTest, ShellEventsGoToTheShownScreenOnly) {
 TEST_F(RepliesTest, GoingToTheBackgroundTellsTheScreenAndStopsTheFrames) {
   std::vector<std::string> order;
   const auto noted = engine::events::listen(tarvo::eventName::kComeToBackground, [&](const std::any&) {
-    order.push_back(screen->isBackgroundMode() ? "screen first" : "event first");
+    order.emplace_back(screen->isBackgroundMode() ? "screen first" : "event first");
   });
   engine::Director::get().enterBackground();
   EXPECT_THAT(order, ElementsAre("event first"));
