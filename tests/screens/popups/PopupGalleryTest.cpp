@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "PopupFixture.h"
+#include "TextInk.h"
 #include "engine/actions/Actions.h"
 #include "framework/ui/Fonts.h"
 #include "framework/ui/display/LocalizationLabel.h"
@@ -150,19 +151,6 @@ std::vector<tarvo::LocalizationLabel*> shownTexts(engine::Node* node) {
     for (auto* text : shownTexts(child.get())) texts.push_back(text);
   }
   return texts;
-}
-
-/// Where the letters are, which may be less than the label's box.
-engine::Rect inkOf(const engine::Label* label) {
-  const engine::Rect box = label->worldBox();
-  const float scale = box.size.width / std::max(label->width(), 1.0f);
-  const engine::Size ink{std::min(box.size.width, label->textSize().width * scale),
-                         std::min(box.size.height, label->textSize().height * scale)};
-  const float spare = box.size.width - ink.width;
-  const float left = label->horizontalAlignment() == engine::TextAlign::Left    ? 0
-                     : label->horizontalAlignment() == engine::TextAlign::Right ? spare
-                                                                                : spare / 2;
-  return {{box.left() + left, box.center().y - ink.height / 2}, ink};
 }
 
 engine::Rect boxOf(const engine::Node* text, engine::Node* popupBox) {

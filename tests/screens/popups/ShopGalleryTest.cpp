@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ShopFixture.h"
+#include "TextInk.h"
 #include "engine/scene/Label.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
@@ -74,19 +75,6 @@ std::vector<engine::Label*> shownTexts(engine::Node* node) {
     for (engine::Label* text : shownTexts(child.get())) texts.push_back(text);
   }
   return texts;
-}
-
-/// Where the letters are, which may be less than the label's box.
-engine::Rect inkOf(const engine::Label* label) {
-  const engine::Rect box = label->worldBox();
-  const float scale = box.size.width / std::max(label->width(), 1.0f);
-  const engine::Size ink{std::min(box.size.width, label->textSize().width * scale),
-                         std::min(box.size.height, label->textSize().height * scale)};
-  const float spare = box.size.width - ink.width;
-  const float left = label->horizontalAlignment() == engine::TextAlign::Left    ? 0
-                     : label->horizontalAlignment() == engine::TextAlign::Right ? spare
-                                                                                : spare / 2;
-  return {{box.left() + left, box.center().y - ink.height / 2}, ink};
 }
 
 class ShopGalleryTest : public ShopFixture, public testing::WithParamInterface<Screen> {
