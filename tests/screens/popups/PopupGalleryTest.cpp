@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GalleryKit.h"
 #include "PopupFixture.h"
-#include "TextInk.h"
 #include "engine/actions/Actions.h"
 #include "framework/ui/Fonts.h"
 #include "framework/ui/display/LocalizationLabel.h"
@@ -19,10 +19,9 @@
 namespace kavo {
 namespace {
 
-struct Screen {
-  engine::Size pixels;
-  const char* language;
-};
+using gallery::inkOf;
+using gallery::Screen;
+using gallery::shotFile;
 
 std::string longMessage() {
   return tarvo::translate("text_outof_heart_replay") + " " + tarvo::translate("text_msg_out_of_money") + " " +
@@ -190,11 +189,8 @@ TEST_P(PopupGalleryTest, TextsStayInsideTheirBoxesAndApart) {
     }
     if (folder) {
       const Screen& screen = GetParam();
-      const std::string file =
-          std::string(folder) + "/" + name + "-" + std::to_string(static_cast<int>(screen.pixels.width)) +
-          "x" + std::to_string(static_cast<int>(screen.pixels.height)) + "-" + screen.language + ".png";
       std::filesystem::create_directories(folder);
-      EXPECT_TRUE(stage.screenshot(file));
+      EXPECT_TRUE(stage.screenshot(shotFile(folder, name, screen)));
     }
     shown.popup->dismiss();
     stage.run(0.3);
@@ -206,9 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PopupGalleryTest,
                                          Screen{{854, 480}, "en"}, Screen{{854, 480}, "vi"},
                                          Screen{{2340, 1080}, "en"}, Screen{{2340, 1080}, "vi"}),
                          [](const testing::TestParamInfo<Screen>& info) {
-                           return std::to_string(static_cast<int>(info.param.pixels.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.pixels.height)) + "_" +
-                                  info.param.language;
+                           return gallery::describe(info.param, "_");
                          });
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GalleryKit.h"
 #include "ShopFixture.h"
-#include "TextInk.h"
 #include "engine/scene/Label.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
@@ -20,12 +20,11 @@
 namespace kavo {
 namespace {
 
-using tarvo::ZrObject;
+using gallery::inkOf;
+using gallery::Screen;
+using gallery::shotFile;
 
-struct Screen {
-  engine::Size pixels;
-  const char* language;
-};
+using tarvo::ZrObject;
 
 const char* const kNames[] = {"Nguyễn Thị Phương Thảo Hoàng Bảo Ngọc", "Trần Văn Bình",
                               "Lê Hoàng Minh Khôi Nguyên", "Phạm Thị Thanh Hương", "Võ Đặng Quốc Trường"};
@@ -103,9 +102,7 @@ class ShopGalleryTest : public ShopFixture, public testing::WithParamInterface<S
     if (const char* folder = std::getenv("KAVO_SHOTS")) {
       const Screen& screen = GetParam();
       std::filesystem::create_directories(folder);
-      EXPECT_TRUE(game.stage().screenshot(
-          std::string(folder) + "/" + name + "-" + std::to_string(static_cast<int>(screen.pixels.width)) +
-          "x" + std::to_string(static_cast<int>(screen.pixels.height)) + "-" + screen.language + ".png"));
+      EXPECT_TRUE(game.stage().screenshot(shotFile(folder, name, screen)));
     }
     tarvo::PopupManager::getInstanse()->clearPopup();
     game.stage().run(0.5);
@@ -162,9 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ShopGalleryTest,
                          testing::Values(Screen{{1280, 768}, "vi"}, Screen{{854, 480}, "vi"},
                                          Screen{{1280, 768}, "en"}, Screen{{2340, 1080}, "vi"}),
                          [](const testing::TestParamInfo<Screen>& info) {
-                           return std::to_string(static_cast<int>(info.param.pixels.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.pixels.height)) + "_" +
-                                  info.param.language;
+                           return gallery::describe(info.param, "_");
                          });
 
 }  // namespace

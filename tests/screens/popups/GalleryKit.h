@@ -1,11 +1,28 @@
-// Where a label's letters stand on the screen, for the galleries that check texts for overlaps and clipping.
+// What the popup galleries share: the screens they show the popups on, and where a label's letters stand.
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "engine/scene/Label.h"
 
-namespace kavo {
+namespace kavo::gallery {
+
+struct Screen {
+  engine::Size pixels;
+  const char* language;
+};
+
+/// The screen's size and language, as "1280x768" and "vi" joined by `separator`.
+inline std::string describe(const Screen& screen, const std::string& separator) {
+  return std::to_string(static_cast<int>(screen.pixels.width)) + "x" +
+         std::to_string(static_cast<int>(screen.pixels.height)) + separator + screen.language;
+}
+
+/// The picture of the popup `name` on that screen, in `folder`.
+inline std::string shotFile(const std::string& folder, const std::string& name, const Screen& screen) {
+  return folder + "/" + name + "-" + describe(screen, "-") + ".png";
+}
 
 /// Where the letters are, which may be less than the label's box.
 inline engine::Rect inkOf(const engine::Label* label) {
@@ -20,4 +37,4 @@ inline engine::Rect inkOf(const engine::Label* label) {
   return {{box.left() + left, box.center().y - ink.height / 2}, ink};
 }
 
-}  // namespace kavo
+}  // namespace kavo::gallery
