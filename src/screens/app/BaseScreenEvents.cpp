@@ -260,21 +260,13 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
 
 // Each frame.
 
-void BaseScreen::update(float seconds) {
-  BaseController::update(seconds);
-  GameManager& game = manager();
-  // Until the saved game has been read, the records hold no hearts to count.
-  if (!game.getGameData()) return;
+namespace {
 
-  const double now = tarvo::timeInterval();
-  const bool onMap = game.shownMap() == this;
-  const bool network = shell().isNetworkAvailable();
+/// Adds a heart for each whole cooldown since the last, up to the most, and shows the wait on the map.
+void refillHearts(GameManager& game, MapScreen* map, double now) {
   Setting& setting = *game.getSetting();
   UserInfo& user = *game.getUserInfo();
   const GameInfo& config = *game.getGameInfo();
-
-  // Hearts.
-  MapScreen* map = onMap ? static_cast<MapScreen*>(this) : nullptr;
   if (user.getHeart() < config.getMaxHeart()) {
     // A clock that has been set back starts the wait again rather than stretch it.
     if (now < static_cast<double>(user.getTimeUpdatedLast()))
@@ -301,40 +293,67 @@ void BaseScreen::update(float seconds) {
       map->onHeart(0, false);
     }
   }
+}
 
-  // The pause after a video.
+/// Ads come back once the pause after a video is over.
+void endPauseAfterVideo(GameManager& game, double now) {
   if (!game.getEnableAds() && now - static_cast<double>(game.getTimeMarkVideo()) >= game.getTimeWaitAds()) {
     game.setEnableAds(true);
     if (BaseScreen* screen = game.currentScreen()) screen->enableAds(true);
   }
+}
 
-  // Mail.
-  const bool facebook = isFlagOn(setting, kFbEnable);
-  if (facebook && onMap && isFlagOn(setting, kNotify) && network &&
-      now - setting.getAsInt(kTimeNotify) > config.getInterval()) {
+/// Asks for the mail of a signed-in player once an interval, while the map shows.
+void fetchMail(GameManager& game, double now) {
+  Setting& setting = *game.getSetting();
+  if (isFlagOn(setting, kFbEnable) && isFlagOn(setting, kNotify) &&
+      now - setting.getAsInt(kTimeNotify) > game.getGameInfo()->getInterval()) {
     ApiRequester::getInstance()->getNotification();
     setting.set(kTimeNotify, static_cast<int>(now));
   }
+}
 
-  // A video for a player without gold.
-  if (map && user.getGold() == 0 && network) {
+/// A player without gold is offered a video.
+void offerVideoWithoutGold(GameManager& game, MapScreen& map) {
+  if (game.getUserInfo()->getGold() == 0) {
     game.setOpenVideoEnable(true);
-    map->enableAds(true);
+    map.enableAds(true);
   }
+}
 
-  // A lost network.
+/// Without a network the player is signed out, and the screens that show it say so.
+void signOutOffline(GameManager& game, BaseScreen& screen, bool onMap) {
+  Setting& setting = *game.getSetting();
+  if (!isFlagOn(setting, kFbEnable)) return;
+  setting.set(kFbEnable, 0);
+  if (onMap) {
+    game.gotoMapScreen();
+  } else if (auto* splash = dynamic_cast<SplashScreen*>(&screen)) {
+    splash->setStateFB();
+  }
+  if (SettingPopup* settings = game.getSettingPopup(); settings && settings->isShowing()) {
+    settings->setStateFB(false);
+  }
+}
+
+}  // namespace
+
+void BaseScreen::update(float seconds) {
+  BaseController::update(seconds);
+  GameManager& game = manager();
+  // Until the saved game has been read, the records hold no hearts to count.
+  if (!game.getGameData()) return;
+
+  const double now = tarvo::timeInterval();
+  const bool onMap = game.shownMap() == this;
+  const bool network = shell().isNetworkAvailable();
+  MapScreen* map = onMap ? static_cast<MapScreen*>(this) : nullptr;
+  refillHearts(game, map, now);
+  endPauseAfterVideo(game, now);
+  if (onMap && network) fetchMail(game, now);
+  if (map && network) offerVideoWithoutGold(game, *map);
   if (!network) {
-    if (facebook) {
-      setting.set(kFbEnable, 0);
-      if (onMap) {
-        game.gotoMapScreen();
-      } else if (auto* splash = dynamic_cast<SplashScreen*>(this)) {
-        splash->setStateFB();
-      }
-      if (SettingPopup* settings = game.getSettingPopup(); settings && settings->isShowing()) {
-        settings->setStateFB(false);
-      }
-    }
+    signOutOffline(game, *this, onMap);
     hideLoadding();
   }
 }
