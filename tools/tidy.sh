@@ -13,10 +13,7 @@ fi
 if (($#)); then
   files=("$@")
 else
-  mapfile -t files < <(python3 -c '
-import json, sys
-for entry in json.load(open(sys.argv[1])):
-    print(entry["file"])' "$build/compile_commands.json" | sort -u)
+  mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\?$/\1/p' "$build/compile_commands.json" | sort -u)
 fi
 
 # The build's flags are GCC's: clang is told not to mind the warnings it does not know.
