@@ -3,19 +3,18 @@
 #include "engine/actions/Actions.h"
 #include "framework/ui/Factories.h"
 #include "screens/map/Avatar.h"
+#include "screens/map/MapLayout.h"
 
 namespace kavo {
 namespace {
 
 using engine::Vec2;
+using mapLayout::kAvatarAboveBall;
+using mapLayout::kAvatarSide;
+using mapLayout::kBallUnits;
+using mapLayout::kLevelArea;
 using tarvo::fScale;
 
-// Layout units.
-constexpr engine::Size kLevelArea{990, 493};
-constexpr float kAvatarSide = 50;
-constexpr float kAvatarAboveBall = 60;
-
-constexpr float kBallUnits = 0.08f;  // points per skeleton unit, before scaling
 constexpr float kFrameScale = 0.97f;
 constexpr float kRollSeconds = 2;
 constexpr float kRestSeconds = 0.3f;

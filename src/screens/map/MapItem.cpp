@@ -9,6 +9,7 @@
 #include "framework/ui/Factories.h"
 #include "screens/map/Avatar.h"
 #include "screens/map/LevelItem.h"
+#include "screens/map/MapLayout.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/records/Seasion.h"
@@ -18,16 +19,16 @@ namespace kavo {
 namespace {
 
 using engine::Vec2;
+using mapLayout::kAvatarAboveBall;
+using mapLayout::kAvatarSide;
+using mapLayout::kBallUnits;
+using mapLayout::kLevelArea;
 using tarvo::fScale;
 
 // Layout units.
 constexpr engine::Size kTable{1120, 630};
-constexpr engine::Size kLevelArea{990, 493};
 constexpr float kTableScale = 1.03f;
 constexpr float kLevelAreaScale = 0.97f;
-constexpr float kBallUnits = 0.08f;  // points per skeleton unit, before scaling
-constexpr float kAvatarSide = 50;
-constexpr float kAvatarAboveBall = 60;
 constexpr int kAvatarTag = 2;
 constexpr int kOnTop = 1000;
 constexpr char kDefaultAvatar[] = "avatar_def_male.png";
