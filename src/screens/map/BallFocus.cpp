@@ -9,10 +9,6 @@ namespace kavo {
 namespace {
 
 using engine::Vec2;
-using mapLayout::kAvatarAboveBall;
-using mapLayout::kAvatarSide;
-using mapLayout::kBallUnits;
-using mapLayout::kLevelArea;
 using tarvo::fScale;
 
 constexpr float kFrameScale = 0.97f;
@@ -29,9 +25,9 @@ engine::Shared<BallFocus> BallFocus::create() {
 }
 
 bool BallFocus::init() {
-  setContentSize(tarvo::fScales(kLevelArea));
-  ball_ = engine::SkeletonAnimation::create("ball.json", "ball.atlas", fScale(kBallUnits));
-  avatar_ = Avatar::create(fScale(kAvatarSide), kDefaultAvatar);
+  setContentSize(tarvo::fScales(mapLayout::kLevelArea));
+  ball_ = engine::SkeletonAnimation::create("ball.json", "ball.atlas", fScale(mapLayout::kBallUnits));
+  avatar_ = Avatar::create(fScale(mapLayout::kAvatarSide), kDefaultAvatar);
   if (!ball_ || !avatar_) return false;
   ball_->play("animation", true);
   ball_->setPosition(tarvo::middleOf(this));
@@ -57,7 +53,7 @@ void BallFocus::move(Vec2 start, std::vector<Vec2> points) {
 }
 
 void BallFocus::update(float /*seconds*/) {
-  avatar_->setPosition(ball_->position() + Vec2{0, fScale(kAvatarAboveBall)});
+  avatar_->setPosition(ball_->position() + Vec2{0, fScale(mapLayout::kAvatarAboveBall)});
   if (avatarFrame_) avatarFrame_->setPosition(avatar_->position());
 }
 
