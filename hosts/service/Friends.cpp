@@ -15,7 +15,7 @@ constexpr int kAvatarVersion = 1;
 }  // namespace
 
 Json GameApi::card(const Player& player) {
-  const Json card = ZrObject::map(
+  Json card = ZrObject::map(
       {{"uid", player.uid()}, {"fullname", player.name}, {"fbId", player.fbId}, {"star", player.stars}});
   if (player.avatarId != 0) {
     card->add(ZrObject::map({{"id", player.avatarId}, {"version", kAvatarVersion}}), "avatar");
@@ -24,7 +24,7 @@ Json GameApi::card(const Player& player) {
 }
 
 Json GameApi::friendCards(const Player& player) {
-  const Json cards = ZrObject::list();
+  Json cards = ZrObject::list();
   for (const Player& other : players_.friendsOf(player)) cards->add(card(other));
   return cards;
 }

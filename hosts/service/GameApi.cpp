@@ -63,7 +63,7 @@ Json GameApi::answer(const std::string& path, const std::string& uid, const std:
     require(parameters->isMap(), Code::BadRequest);
 
     auto transaction = players_.begin();
-    const Json reply = (this->*route.handler)({identify(route.proof, uid, *token, *parameters), *parameters});
+    Json reply = (this->*route.handler)({identify(route.proof, uid, *token, *parameters), *parameters});
     transaction.commit();
     reply->add(static_cast<int>(Code::Ok), "ec");
     return reply;
@@ -129,7 +129,7 @@ Json GameApi::connect(const Call& call) {
   require(!call.text("fbId").empty() && !call.text("accessToken").empty(), Code::BadRequest);
   players_.connect(call.player.id, call.text("fbId"), call.text("fullname"));
   const Player connected = players_.find(call.player.uid()).value();
-  const Json reply = card(connected);
+  Json reply = card(connected);
   reply->add(friendCards(connected), "friends");
   return reply;
 }

@@ -6,7 +6,7 @@
 namespace service {
 namespace {
 
-constexpr int64_t kSecretLifetime = 30 * 24 * 60 * 60;  // s
+constexpr int64_t kSecretLifetime = int64_t{30} * 24 * 60 * 60;  // s
 
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;

@@ -59,7 +59,7 @@ Json GameApi::buyTurns(const Call& call) { return changeGold(call.player, -setti
 
 // Charged first: a player who cannot pay gets nothing, even before the refusal rolls the request back.
 Json GameApi::buyHearts(const Call& call) {
-  const Json reply = changeGold(call.player, -setting("heartPrice"));
+  Json reply = changeGold(call.player, -setting("heartPrice"));
   players_.setHearts(call.player.id, setting("maxHeart"));
   return reply;
 }
@@ -86,7 +86,7 @@ Json GameApi::rewardVideo(const Call& call) {
   require(call.number("status") == kVideoWatched, Code::BadRequest);
   require(players_.closeVideo(call.player.id), Code::NoVideo);
   const int64_t reward = (*catalogue_.config)["videoAds"]["gold"].asInt64();
-  const Json reply = changeGold(call.player, call.number("awardType") == kAwardGold ? reward : 0);
+  Json reply = changeGold(call.player, call.number("awardType") == kAwardGold ? reward : 0);
   reply->add(kVideoPause, "wait");
   return reply;
 }

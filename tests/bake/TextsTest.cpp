@@ -35,7 +35,7 @@ class BakeTexts : public testing::Test {
                           {"vi.txt", "sure = Chắc chắn\npot = Đưa %s = %d"},
                           {"chat.en.txt", "300 = Hi"},
                           {"chat.vi.txt", "300 = Chào"},
-                          {"rules.en.txt", "content = One\\n\"Two\""},
+                          {"rules.en.txt", R"(content = One\n"Two")"},
                           {"rules.vi.txt", "content = Một"}});
     std::filesystem::create_directories(folder_ / "text");
     for (const auto& [name, text] : changes) std::ofstream(folder_ / ("text/" + name)) << text;

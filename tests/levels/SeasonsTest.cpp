@@ -48,7 +48,8 @@ TEST(Seasons, OpenAtAboutHalfTheStarsBeforeThemAndShareNoLayout) {
   for (int key = 1; key <= kSeasonCount; ++key) {
     const Season season = shipped(key);
     const int starsBefore = (key - 1) * kLevelsPerSeason * kGoalCount;
-    EXPECT_NEAR(season.unlock, starsBefore / 2, 1) << "season " << key;
+    const int halfOfThem = starsBefore / 2;
+    EXPECT_NEAR(season.unlock, halfOfThem, 1) << "season " << key;
     for (const Level& level : season.levels) {
       EXPECT_TRUE(layouts.insert(level.setup().layout).second) << level.idea;
       for (const auto& goal : level.setup().goals) ++goalUses[goal->getId()];

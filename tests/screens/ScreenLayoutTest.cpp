@@ -29,7 +29,7 @@ class ScreenLayoutTest : public ScreenFixture, public testing::WithParamInterfac
     const engine::Rect screen{{}, engine::visibleSize()};
     const engine::Rect box = node.worldBox();
     EXPECT_TRUE(screen.contains(box.origin) &&
-                screen.contains(box.origin + engine::Vec2(box.size.width, box.size.height)))
+                screen.contains(box.origin + engine::Vec2{box.size.width, box.size.height}))
         << what;
   }
   static void expectApart(const engine::Node& a, const engine::Node& b, const std::string& what) {
@@ -39,7 +39,7 @@ class ScreenLayoutTest : public ScreenFixture, public testing::WithParamInterfac
     const engine::Rect in = inner.worldBox();
     const engine::Rect out = outer.worldBox();
     EXPECT_TRUE(out.contains(in.origin) &&
-                out.contains(in.origin + engine::Vec2(in.size.width, in.size.height)))
+                out.contains(in.origin + engine::Vec2{in.size.width, in.size.height}))
         << what;
   }
 };

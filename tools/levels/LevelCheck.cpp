@@ -40,7 +40,7 @@ std::string ballName(int ball) { return ball == kCueBall ? "the cue ball" : "bal
 
 void placeFaults(const Level& level, std::vector<std::string>& faults) {
   const Bed& table = bed();
-  if (!level.places.contains(kCueBall)) faults.push_back("the cue ball is not placed");
+  if (!level.places.contains(kCueBall)) faults.emplace_back("the cue ball is not placed");
   for (const auto& [ball, place] : level.places) {
     if (!table.holds(place.x, place.y, table.diameter / 2)) {
       faults.push_back(ballName(ball) + " lies off the bed");
@@ -130,7 +130,8 @@ void goalFaults(const Level& level, std::vector<std::string>& faults) {
         break;
     }
   }
-  if (!kinds.contains(RuleType::WinTheRack)) faults.push_back("no goal is to win the rack, so no win counts");
+  if (!kinds.contains(RuleType::WinTheRack))
+    faults.emplace_back("no goal is to win the rack, so no win counts");
 }
 
 /// The season's way of hitting: the first season keeps the cue level and strikes the centre.
@@ -202,8 +203,8 @@ std::vector<std::string> layoutFaults(const Level& level) {
   std::vector<std::string> faults;
   placeFaults(level, faults);
   if (faults.empty()) goalFaults(level, faults);
-  if (level.ballsToPot().empty()) faults.push_back("it has no ball to pot");
-  if (level.turns < 1) faults.push_back("it has no turns");
+  if (level.ballsToPot().empty()) faults.emplace_back("it has no ball to pot");
+  if (level.turns < 1) faults.emplace_back("it has no turns");
   return faults;
 }
 
@@ -225,13 +226,13 @@ std::vector<std::string> solutionFaults(const Level& level, int season, Scrutiny
       faults.push_back("kick " + std::to_string(i + 1) + " is a foul");
     }
   }
-  if (!play.isWon()) faults.push_back("the solution does not win");
+  if (!play.isWon()) faults.emplace_back("the solution does not win");
   if (play.stars() != Stars{1, 1, 1}) {
     const Stars stars = play.stars();
     faults.push_back("the solution wins " + std::to_string(stars[0] + stars[1] + stars[2]) + " stars of 3");
   }
   if (static_cast<int>(level.solution.size()) > level.turns)
-    faults.push_back("the solution needs more turns than it has");
+    faults.emplace_back("the solution needs more turns than it has");
 
   if (scrutiny == Scrutiny::Replay) return faults;
 

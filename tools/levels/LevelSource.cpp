@@ -142,7 +142,7 @@ std::vector<int> Level::ballsToPot() const {
   if (game == kFreeGame) return pot;
   BallsType balls{};
   balls.nr = kBallCount;
-  for (const auto& [ball, place] : places) balls.ball[ball].in_game = 1;
+  for (const auto& [ball, place] : places) balls.ball[ball].in_game = true;
   return ballsLeftToPot(game, pot, balls);
 }
 

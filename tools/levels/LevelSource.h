@@ -31,8 +31,6 @@ constexpr int kLevelsPerSeason = 15;
 struct Shot {
   Kick kick;
   bool isBreak = false;  // spread balls apart, so that no two tries of it end alike
-
-  bool operator==(const Shot&) const = default;
 };
 
 struct Level {

@@ -115,6 +115,7 @@ int margins(const std::vector<std::string>& paths, int threads) {
     std::vector<std::vector<Margin>> found(season.levels.size());
     std::atomic<size_t> next = 0;
     std::vector<std::thread> workers;
+    workers.reserve(threads);
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&] {
         for (size_t i = next++; i < season.levels.size(); i = next++) found[i] = marginsOf(season.levels[i]);

@@ -216,8 +216,10 @@ std::string seasonSheet(const Season& season, int key) {
       R"(<text x="%d" y="%d" font-size="18" font-weight="bold" fill="#f0e6d2">Season %d, unlocked at %d stars</text>)",
       kMargin, kMargin + 4, key, season.unlock);
   for (size_t i = 0; i < season.levels.size(); ++i) {
-    const double left = kMargin + static_cast<double>(i % kColumns) * kCellWidth;
-    const double top = kMargin + 30 + static_cast<double>(i / kColumns) * kCellHeight;
+    const size_t column = i % kColumns;
+    const size_t row = i / kColumns;
+    const double left = kMargin + static_cast<double>(column) * kCellWidth;
+    const double top = kMargin + 30 + static_cast<double>(row) * kCellHeight;
     svg += cell(season.levels[i], levelNumber(key, static_cast<int>(i)), left, top + 14);
   }
   return svg + "</svg>\n";

@@ -29,7 +29,7 @@ bool readSide(std::string_view digits, int& side) {
 
 void readSize(std::string_view text, int& width, int& height) {
   const size_t cross = text.find('x');
-  if (cross == text.npos || !readSide(text.substr(0, cross), width) ||
+  if (cross == std::string_view::npos || !readSide(text.substr(0, cross), width) ||
       !readSide(text.substr(cross + 1), height)) {
     throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from " + std::to_string(kShortestSide) +
                                              " to " + std::to_string(kLongestSide));

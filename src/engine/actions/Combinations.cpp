@@ -26,7 +26,7 @@ class Sequence : public Action {
   }
 
   void seek(Playback& playback, double time) override {
-    while (!steps_.empty() && static_cast<double>(finishedSteps_ / steps_.size()) < rounds_) {
+    while (!steps_.empty() && static_cast<double>(roundsDone()) < rounds_) {
       Action& step = *steps_[finishedSteps_ % steps_.size()];
       if (!std::exchange(stepStarted_, true)) step.start(playback.target);
       const double stepTime = std::max(0.0, time - stepStart_);
@@ -47,6 +47,8 @@ class Sequence : public Action {
     for (const auto& step : steps) length += step->duration();
     return length;
   }
+  /// Whole rounds; one under way does not count.
+  size_t roundsDone() const { return finishedSteps_ / steps_.size(); }
 
   Actions steps_;
   double rounds_;

@@ -20,7 +20,8 @@ void Scheduler::remove(Node& node) {
 
 template <class Visit>
 void Scheduler::forEachNode(Visit visit) {
-  // Nodes that join during the pass wait for the next one.
+  // Nodes that join during the pass wait for the next one, and may move the list: it is walked by index.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0, count = nodes_.size(); i < count; ++i) {
     if (const Shared<Node> node = nodes_[i]) visit(*node);
   }

@@ -235,7 +235,7 @@ Shared<Texture> Renderer::drawToTexture(Size size, const std::function<void()>& 
   const auto side = [](float pixels) {
     return static_cast<int>(std::clamp<float>(std::round(pixels), 1, Image::kLargestSide));
   };
-  const auto texture = make<Texture>(side(size.width * pass_.scale.x), side(size.height * pass_.scale.y));
+  auto texture = make<Texture>(side(size.width * pass_.scale.x), side(size.height * pass_.scale.y));
 
   Pass outer = std::exchange(pass_, Pass{.target = texture});
   pass_.start(size, texture->pixelRect().size);

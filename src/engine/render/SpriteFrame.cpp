@@ -10,7 +10,8 @@ SpriteFrame::SpriteFrame(Shared<Texture> texture, const Rect& pixelRect)
 
 Shared<SpriteFrame> SpriteFrame::fromTexture(Shared<Texture> texture) {
   if (!texture) return nullptr;
-  return make<SpriteFrame>(texture, texture->pixelRect());
+  const auto rect = texture->pixelRect();
+  return make<SpriteFrame>(std::move(texture), rect);
 }
 
 Shared<SpriteFrame> SpriteFrame::fromFile(std::string_view file) { return fromTexture(textures::load(file)); }

@@ -158,7 +158,7 @@ void EditBox::closeKeyboard() {
   keys_.reset();
 }
 
-void EditBox::onKeyboardEdit(std::string text) {
+void EditBox::onKeyboardEdit(const std::string& text) {
   const Shared<EditBox> keepAlive(this);
   setText(text);
   if (delegate_) delegate_->editBoxTextChanged(*this);

@@ -82,7 +82,7 @@ class EditBox : public Node {
  private:
   bool contains(const Touch& touch) const;
   void setState(State state);
-  void onKeyboardEdit(std::string text);
+  void onKeyboardEdit(const std::string& text);
   void eraseLastCharacter();
   void submit();
   void showText();

@@ -82,6 +82,8 @@ void Node::addChild(Shared<Node> child) {
   addChild(std::move(child), zOrder);
 }
 
+// The copy keeps the child alive while its entering runs callbacks that may drop the caller's hold on it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Node::addChild(Shared<Node> child, int zOrder) {
   if (!child) return;
   child->removeFromParent(Removal::KeepActions);

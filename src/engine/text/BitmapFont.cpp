@@ -108,7 +108,7 @@ Shared<Font> Font::bitmap(std::string_view file, Vec2 imageOffset) {
   return font;
 }
 
-Shared<Font> Font::characterMap(Shared<Texture> sheet, int itemWidth, int itemHeight, char32_t first) {
+Shared<Font> Font::characterMap(const Shared<Texture>& sheet, int itemWidth, int itemHeight, char32_t first) {
   if (!sheet) return nullptr;
   if (!atlas::frameWithin(sheet, 0, 0, itemWidth, itemHeight)) return refuse("from a character map");
 

@@ -33,7 +33,8 @@ class Font : public RefCounted {
   /// xadvance and page; "kerning" with first, second and amount. `imageOffset` shifts them all on the sheet.
   static Shared<Font> bitmap(std::string_view file, Vec2 imageOffset = {});
   /// A sheet cut into cells of so many pixels, which hold consecutive characters row by row.
-  static Shared<Font> characterMap(Shared<Texture> sheet, int itemWidth, int itemHeight, char32_t first);
+  static Shared<Font> characterMap(const Shared<Texture>& sheet, int itemWidth, int itemHeight,
+                                   char32_t first);
   /// The same from a property list of "texture" (a file beside it), "itemWidth", "itemHeight" and
   /// "firstChar".
   static Shared<Font> characterMap(std::string_view file);

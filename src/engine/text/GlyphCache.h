@@ -21,7 +21,7 @@ class GlyphCache {
     float pixelsPerEm;
     int shift;
 
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads it
   };
 
   static GlyphCache& get();

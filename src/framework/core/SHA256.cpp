@@ -24,7 +24,7 @@ constexpr char kOuterPad = 0x5C;
 
 std::string masked(std::string key, char pad) {
   key.resize(kKeySize);
-  for (char& byte : key) byte ^= pad;
+  for (char& byte : key) byte = static_cast<char>(byte ^ pad);
   return key;
 }
 

@@ -12,7 +12,7 @@ class PackageBase : public engine::RefCounted {
  public:
   /// The packet key of the whole process. Any thread may use these two.
   static std::string keys();
-  static void setKeys(std::string key);
+  static void setKeys(std::string text);
 
   uint8_t getCode() const { return code_; }
   void setCode(uint8_t code) { code_ = code; }

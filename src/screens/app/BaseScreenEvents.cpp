@@ -136,84 +136,109 @@ void BaseScreen::onConnectSuccess() {
 
 // The shell's events. Their texts come from outside and are read with care.
 
+namespace {
+
+void addFriendsAskedForHearts(GameManager& game, const char* text, int length) {
+  if (length <= 0) return;
+  const auto friends = ZrObject::list();
+  friends->parser(text, static_cast<size_t>(length));
+  FriendInvite::getInstance()->addFriendRequested(friends.get());
+  if (RequestHeartPopup* asking = game.getRequestHeartPopup()) asking->requestHeart();
+}
+
+/// The service is told of a video watched to the end; one the shell could not show is a failed request.
+void markVideoWatched(BaseScreen& screen, GameManager& game, const char* text, int length) {
+  if (length < 1) return;
+  const auto result = parse(text, length);
+  if (result->getIntByKey(tarvo::gateKey::kEc) != 0 || !isWholeNumber(result->at(kId))) {
+    screen.showToast(tarvo::translate(tarvo::textKey::kTextNotVideo));
+    screen.onRequestFailed(RequestKey::MarkVideo);
+    return;
+  }
+  const bool paid = game.getTypeWatchVideo() != TypeWatchVideo::Replay;
+  ApiRequester::getInstance()->markVideo(game.getUserInfo()->getUserId(), result->getIntByKey(kId),
+                                         result->getIntByKey(kType), 1, paid ? 1 : 0);
+}
+
+/// Friends invited from the shop's invite card count towards its reward of hearts or turns.
+void countInvitedFriends(GameManager& game, const char* text, int length) {
+  const auto invited = ZrObject::list();
+  invited->parser(text ? std::string_view(text, static_cast<size_t>(std::max(length, 0)))
+                       : std::string_view());
+  FriendInvite& invites = *FriendInvite::getInstance();
+  const GameInfo& config = *game.getGameInfo();
+  if (game.getShopCell() != kInviteCell) return;
+  if (game.getShopKind() == TypeCharge::Lives) {
+    invites.set(invited.get(), false);
+    if (invites.getCountFriendInviteHeart() >= config.getTotalInviteHeart()) {
+      game.getUserInfo()->setHeart(config.getMaxHeart());
+      if (MapScreen* map = game.shownMap()) map->applyData();
+    }
+  } else if (game.getShopKind() == TypeCharge::Turns) {
+    invites.set(invited.get(), true);
+    if (invites.getCountFriendInviteTurn() >= config.getTotalInviteTurn()) {
+      if (OfflineScreen* table = game.shownTable()) table->setTurn(config.getInviteTurn());
+    }
+  } else {
+    return;
+  }
+  // The invite cards show the new count.
+  if (ChargePopup* shop = game.getChargePopup(); shop && shop->isShowing()) shop->reloaData();
+}
+
+/// Keeps the contacts that have a phone number, none of them ticked.
+void keepContacts(GameManager& game, const char* text, int length) {
+  const auto message = parse(text, length);
+  const ZrObject* contacts = message->at(kContacts);
+  if (!contacts || !contacts->isVector()) return;
+  tarvo::ZrVector list;
+  for (const auto& entry : contacts->elements()) {
+    const std::string phone = entry->getStringByKey(kPhone);
+    if (phone.empty()) continue;
+    list.push_back(ZrObject::map({{kName, entry->getStringByKey(kName)}, {kPhone, phone}, {kCheckMark, 0}}));
+  }
+  game.setContacts(std::move(list));
+}
+
+/// Keeps the account that the player signed in with and signs in to the service with it.
+void logInWithFacebook(BaseScreen& screen, GameManager& game, const char* text, int length) {
+  screen.showLoadding(GameManager::kReplySeconds);
+  const auto login = parse(text, length);
+  const std::string token = login->getStringByKey(kAtoken);
+  const std::string id = login->getStringByKey(kId);
+  UserInfo& user = *game.getUserInfo();
+  user.setAccessToken(token);
+  user.setFbId(id);
+  game.getSetting()->set(kAccessToken, token);
+  game.getSetting()->set(kFbId, id);
+  ApiRequester::getInstance()->login(user.getUserId(), id, login->getStringByKey(kFullname), token);
+}
+
+}  // namespace
+
 void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) {
   GameManager& game = manager();
-  UserInfo& user = *game.getUserInfo();
-  const GameInfo& config = *game.getGameInfo();
   switch (event) {
     case tarvo::kNativeHideDefaultAds:
       if (MailPopup* inbox = game.getMailPopup(); inbox && inbox->isShowing()) inbox->hideDefaultAds();
       if (ExitgamePopup* exit = game.getExitPopup(); exit && exit->isShowing()) exit->hideDefaultAds();
       break;
-
-    case tarvo::kNativeFriendRequestResult: {
-      if (length <= 0) break;
-      const auto friends = ZrObject::list();
-      friends->parser(text, static_cast<size_t>(length));
-      FriendInvite::getInstance()->addFriendRequested(friends.get());
-      if (RequestHeartPopup* asking = game.getRequestHeartPopup()) asking->requestHeart();
+    case tarvo::kNativeFriendRequestResult:
+      addFriendsAskedForHearts(game, text, length);
       break;
-    }
-
-    case tarvo::kNativeVideoResult: {
-      if (length < 1) break;
-      const auto result = parse(text, length);
-      if (result->getIntByKey(tarvo::gateKey::kEc) != 0 || !isWholeNumber(result->at(kId))) {
-        showToast(tarvo::translate(tarvo::textKey::kTextNotVideo));
-        onRequestFailed(RequestKey::MarkVideo);
-        break;
-      }
-      const bool paid = game.getTypeWatchVideo() != TypeWatchVideo::Replay;
-      ApiRequester::getInstance()->markVideo(user.getUserId(), result->getIntByKey(kId),
-                                             result->getIntByKey(kType), 1, paid ? 1 : 0);
+    case tarvo::kNativeVideoResult:
+      markVideoWatched(*this, game, text, length);
       break;
-    }
-
-    case tarvo::kNativeInviteResult: {
-      const auto invited = ZrObject::list();
-      invited->parser(text ? std::string_view(text, static_cast<size_t>(std::max(length, 0)))
-                           : std::string_view());
-      FriendInvite& invites = *FriendInvite::getInstance();
-      if (game.getShopCell() != kInviteCell) break;
-      if (game.getShopKind() == TypeCharge::Lives) {
-        invites.set(invited.get(), false);
-        if (invites.getCountFriendInviteHeart() >= config.getTotalInviteHeart()) {
-          user.setHeart(config.getMaxHeart());
-          if (MapScreen* map = game.shownMap()) map->applyData();
-        }
-      } else if (game.getShopKind() == TypeCharge::Turns) {
-        invites.set(invited.get(), true);
-        if (invites.getCountFriendInviteTurn() >= config.getTotalInviteTurn()) {
-          if (OfflineScreen* table = game.shownTable()) table->setTurn(config.getInviteTurn());
-        }
-      } else {
-        break;
-      }
-      // The invite cards show the new count.
-      if (ChargePopup* shop = game.getChargePopup(); shop && shop->isShowing()) shop->reloaData();
+    case tarvo::kNativeInviteResult:
+      countInvitedFriends(game, text, length);
       break;
-    }
-
-    case tarvo::kNativeContacts: {
-      const auto message = parse(text, length);
-      const ZrObject* contacts = message->at(kContacts);
-      if (!contacts || !contacts->isVector()) break;
-      tarvo::ZrVector list;
-      for (const auto& entry : contacts->elements()) {
-        const std::string phone = entry->getStringByKey(kPhone);
-        if (phone.empty()) continue;
-        list.push_back(
-            ZrObject::map({{kName, entry->getStringByKey(kName)}, {kPhone, phone}, {kCheckMark, 0}}));
-      }
-      game.setContacts(std::move(list));
+    case tarvo::kNativeContacts:
+      keepContacts(game, text, length);
       break;
-    }
-
     case tarvo::kNativeDeviceToken:
       game.setDeviceToken(text ? std::string(text, strnlen(text, static_cast<size_t>(std::max(length, 0))))
                                : std::string());
       break;
-
     case tarvo::kNativeIabResult1:
     case tarvo::kNativeIabResult2:
     case tarvo::kNativeIabResult3: {
@@ -222,24 +247,12 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
                                            purchase->getStringByKey(kSignature));
       break;
     }
-
-    case tarvo::kNativeFacebookLogin: {
-      showLoadding(GameManager::kReplySeconds);
-      const auto login = parse(text, length);
-      const std::string token = login->getStringByKey(kAtoken);
-      const std::string id = login->getStringByKey(kId);
-      user.setAccessToken(token);
-      user.setFbId(id);
-      game.getSetting()->set(kAccessToken, token);
-      game.getSetting()->set(kFbId, id);
-      ApiRequester::getInstance()->login(user.getUserId(), id, login->getStringByKey(kFullname), token);
+    case tarvo::kNativeFacebookLogin:
+      logInWithFacebook(*this, game, text, length);
       break;
-    }
-
     case tarvo::kNativeHideLoading:
       hideLoadding();
       break;
-
     default:
       break;
   }
@@ -247,21 +260,13 @@ void BaseScreen::onNativeEvent(NativeEvent event, const char* text, int length) 
 
 // Each frame.
 
-void BaseScreen::update(float seconds) {
-  BaseController::update(seconds);
-  GameManager& game = manager();
-  // Until the saved game has been read, the records hold no hearts to count.
-  if (!game.getGameData()) return;
+namespace {
 
-  const double now = tarvo::timeInterval();
-  const bool onMap = game.shownMap() == this;
-  const bool network = shell().isNetworkAvailable();
+/// Adds a heart for each whole cooldown since the last, up to the most, and shows the wait on the map.
+void refillHearts(GameManager& game, MapScreen* map, double now) {
   Setting& setting = *game.getSetting();
   UserInfo& user = *game.getUserInfo();
   const GameInfo& config = *game.getGameInfo();
-
-  // Hearts.
-  MapScreen* map = onMap ? static_cast<MapScreen*>(this) : nullptr;
   if (user.getHeart() < config.getMaxHeart()) {
     // A clock that has been set back starts the wait again rather than stretch it.
     if (now < static_cast<double>(user.getTimeUpdatedLast()))
@@ -288,40 +293,67 @@ void BaseScreen::update(float seconds) {
       map->onHeart(0, false);
     }
   }
+}
 
-  // The pause after a video.
+/// Ads come back once the pause after a video is over.
+void endPauseAfterVideo(GameManager& game, double now) {
   if (!game.getEnableAds() && now - static_cast<double>(game.getTimeMarkVideo()) >= game.getTimeWaitAds()) {
     game.setEnableAds(true);
     if (BaseScreen* screen = game.currentScreen()) screen->enableAds(true);
   }
+}
 
-  // Mail.
-  const bool facebook = isFlagOn(setting, kFbEnable);
-  if (facebook && onMap && isFlagOn(setting, kNotify) && network &&
-      now - setting.getAsInt(kTimeNotify) > config.getInterval()) {
+/// Asks for the mail of a signed-in player once an interval, while the map shows.
+void fetchMail(GameManager& game, double now) {
+  Setting& setting = *game.getSetting();
+  if (isFlagOn(setting, kFbEnable) && isFlagOn(setting, kNotify) &&
+      now - setting.getAsInt(kTimeNotify) > game.getGameInfo()->getInterval()) {
     ApiRequester::getInstance()->getNotification();
     setting.set(kTimeNotify, static_cast<int>(now));
   }
+}
 
-  // A video for a player without gold.
-  if (map && user.getGold() == 0 && network) {
+/// A player without gold is offered a video.
+void offerVideoWithoutGold(GameManager& game, MapScreen& map) {
+  if (game.getUserInfo()->getGold() == 0) {
     game.setOpenVideoEnable(true);
-    map->enableAds(true);
+    map.enableAds(true);
   }
+}
 
-  // A lost network.
+/// Without a network the player is signed out, and the screens that show it say so.
+void signOutOffline(GameManager& game, BaseScreen& screen, bool onMap) {
+  Setting& setting = *game.getSetting();
+  if (!isFlagOn(setting, kFbEnable)) return;
+  setting.set(kFbEnable, 0);
+  if (onMap) {
+    game.gotoMapScreen();
+  } else if (auto* splash = dynamic_cast<SplashScreen*>(&screen)) {
+    splash->setStateFB();
+  }
+  if (SettingPopup* settings = game.getSettingPopup(); settings && settings->isShowing()) {
+    settings->setStateFB(false);
+  }
+}
+
+}  // namespace
+
+void BaseScreen::update(float seconds) {
+  BaseController::update(seconds);
+  GameManager& game = manager();
+  // Until the saved game has been read, the records hold no hearts to count.
+  if (!game.getGameData()) return;
+
+  const double now = tarvo::timeInterval();
+  const bool onMap = game.shownMap() == this;
+  const bool network = shell().isNetworkAvailable();
+  MapScreen* map = onMap ? static_cast<MapScreen*>(this) : nullptr;
+  refillHearts(game, map, now);
+  endPauseAfterVideo(game, now);
+  if (onMap && network) fetchMail(game, now);
+  if (map && network) offerVideoWithoutGold(game, *map);
   if (!network) {
-    if (facebook) {
-      setting.set(kFbEnable, 0);
-      if (onMap) {
-        game.gotoMapScreen();
-      } else if (auto* splash = dynamic_cast<SplashScreen*>(this)) {
-        splash->setStateFB();
-      }
-      if (SettingPopup* settings = game.getSettingPopup(); settings && settings->isShowing()) {
-        settings->setStateFB(false);
-      }
-    }
+    signOutOffline(game, *this, onMap);
     hideLoadding();
   }
 }

@@ -55,6 +55,8 @@ void GameScene::showTopbar(bool show) {
   topBar_->run(act::moveTo(kSlideSeconds, {visible.width / 2, y}));
 }
 
+// The copy keeps the content alive while it is added, whatever the callbacks do with the caller's hold.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameScene::showBottomBar(engine::Shared<engine::Node> content, const std::string& frameName) {
   if (!bottomBar_) return;
   const engine::Size visible = engine::visibleSize();

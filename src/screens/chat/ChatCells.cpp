@@ -8,7 +8,6 @@ namespace kavo {
 namespace {
 
 using engine::Size;
-using engine::Vec2;
 using tarvo::fScale;
 
 constexpr float kFontSize = 25;    // layout units

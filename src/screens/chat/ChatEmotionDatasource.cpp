@@ -29,17 +29,16 @@ void ChatEmotionDatasource::loadData(const std::string& sheet) {
 }
 
 std::string ChatEmotionDatasource::getDataAt(int row, int column) const {
-  const int index = row * kPerRow + column;
-  if (row < 0 || column < 0 || column >= kPerRow || index >= static_cast<int>(names_.size())) return {};
-  return names_[index];
+  const auto index = chatGrid::indexAt({row, column}, names_.size());
+  return index ? names_[*index] : std::string();
 }
 
 unsigned ChatEmotionDatasource::numberRowInGridView(tarvo::GridView* /*view*/) {
-  return static_cast<unsigned>((names_.size() + kPerRow - 1) / kPerRow);
+  return chatGrid::rowsFor(names_.size());
 }
 
 float ChatEmotionDatasource::positionOfItemInRow(tarvo::GridView* /*view*/, tarvo::IndexPath path) {
-  return tarvo::fScale((kPerRow - 1 - path.column) * kPitch + kEdge);
+  return chatGrid::placeInRow(path.column, kPitch, kEdge);
 }
 
 engine::Shared<engine::Node> ChatEmotionDatasource::cellForPosition(tarvo::GridView* view,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ui/scroll/GridView.h"
+#include "screens/chat/ChatGrid.h"
 
 namespace kavo {
 
@@ -13,7 +14,7 @@ class ChatEmotionDatasource : public engine::RefCounted, public tarvo::GridViewD
  public:
   static constexpr char kSheet[] = "emoticon_smileface_thumnail.plist";
   static constexpr std::string_view kCellName = "emationChat";
-  static constexpr int kPerRow = 3;
+  static constexpr int kPerRow = chatGrid::kPerRow;
 
   static engine::Shared<ChatEmotionDatasource> create() { return engine::make<ChatEmotionDatasource>(); }
 

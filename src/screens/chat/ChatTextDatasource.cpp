@@ -37,9 +37,9 @@ void ChatTextDatasource::loadData(const std::string& file) {
 }
 
 std::optional<ChatTextDatasource::Phrase> ChatTextDatasource::getDataAt(int row, int column) const {
-  const int index = row * kPerRow + column;
-  if (row < 0 || column < 0 || column >= kPerRow || index >= static_cast<int>(ids_.size())) return {};
-  Phrase phrase{.id = ids_[index]};
+  const auto index = chatGrid::indexAt({row, column}, ids_.size());
+  if (!index) return std::nullopt;
+  Phrase phrase{.id = ids_[*index]};
   if (const auto language = texts_.find(tarvo::Language::getInstance()->getLanguage());
       language != texts_.end()) {
     if (const auto text = language->second.find(phrase.id); text != language->second.end()) {
@@ -50,11 +50,11 @@ std::optional<ChatTextDatasource::Phrase> ChatTextDatasource::getDataAt(int row,
 }
 
 unsigned ChatTextDatasource::numberRowInGridView(tarvo::GridView* /*view*/) {
-  return static_cast<unsigned>((ids_.size() + kPerRow - 1) / kPerRow);
+  return chatGrid::rowsFor(ids_.size());
 }
 
 float ChatTextDatasource::positionOfItemInRow(tarvo::GridView* /*view*/, tarvo::IndexPath path) {
-  return tarvo::fScale((kPerRow - 1 - path.column) * kPitch + kEdge);
+  return chatGrid::placeInRow(path.column, kPitch, kEdge);
 }
 
 engine::Shared<engine::Node> ChatTextDatasource::cellForPosition(tarvo::GridView* view,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/ui/scroll/GridView.h"
+#include "screens/chat/ChatGrid.h"
 
 namespace kavo {
 
@@ -15,7 +16,7 @@ class ChatTextDatasource : public engine::RefCounted, public tarvo::GridViewData
  public:
   static constexpr char kFile[] = "chat";
   static constexpr std::string_view kCellName = "textChat";
-  static constexpr int kPerRow = 3;
+  static constexpr int kPerRow = chatGrid::kPerRow;
 
   struct Phrase {
     int id = 0;

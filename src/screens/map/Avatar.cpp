@@ -32,7 +32,7 @@ void Avatar::showPicture(const std::string& picture) {
 
 void Avatar::setSpriteFrame(engine::Shared<engine::SpriteFrame> frame) {
   // Every picture, the downloaded ones too, keeps to the avatar's width; a small one is not blown up.
-  Sprite::setSpriteFrame(std::move(frame));
+  ImageView::setSpriteFrame(std::move(frame));
   const float pictureWidth = width();
   setScale(pictureWidth > width_ && pictureWidth > 0 ? width_ / pictureWidth : 1.0f);
 }

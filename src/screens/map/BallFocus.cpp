@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "framework/ui/Factories.h"
 #include "screens/map/Avatar.h"
+#include "screens/map/MapLayout.h"
 
 namespace kavo {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 using engine::Vec2;
 using tarvo::fScale;
 
-// Layout units.
-constexpr engine::Size kLevelArea{990, 493};
-constexpr float kAvatarSide = 50;
-constexpr float kAvatarAboveBall = 60;
-
-constexpr float kBallUnits = 0.08f;  // points per skeleton unit, before scaling
 constexpr float kFrameScale = 0.97f;
 constexpr float kRollSeconds = 2;
 constexpr float kRestSeconds = 0.3f;
@@ -30,9 +25,9 @@ engine::Shared<BallFocus> BallFocus::create() {
 }
 
 bool BallFocus::init() {
-  setContentSize(tarvo::fScales(kLevelArea));
-  ball_ = engine::SkeletonAnimation::create("ball.json", "ball.atlas", fScale(kBallUnits));
-  avatar_ = Avatar::create(fScale(kAvatarSide), kDefaultAvatar);
+  setContentSize(tarvo::fScales(mapLayout::kLevelArea));
+  ball_ = engine::SkeletonAnimation::create("ball.json", "ball.atlas", fScale(mapLayout::kBallUnits));
+  avatar_ = Avatar::create(fScale(mapLayout::kAvatarSide), kDefaultAvatar);
   if (!ball_ || !avatar_) return false;
   ball_->play("animation", true);
   ball_->setPosition(tarvo::middleOf(this));
@@ -58,7 +53,7 @@ void BallFocus::move(Vec2 start, std::vector<Vec2> points) {
 }
 
 void BallFocus::update(float /*seconds*/) {
-  avatar_->setPosition(ball_->position() + Vec2{0, fScale(kAvatarAboveBall)});
+  avatar_->setPosition(ball_->position() + Vec2{0, fScale(mapLayout::kAvatarAboveBall)});
   if (avatarFrame_) avatarFrame_->setPosition(avatar_->position());
 }
 

@@ -9,6 +9,7 @@
 #include "framework/ui/Factories.h"
 #include "screens/map/Avatar.h"
 #include "screens/map/LevelItem.h"
+#include "screens/map/MapLayout.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/records/Seasion.h"
@@ -22,12 +23,8 @@ using tarvo::fScale;
 
 // Layout units.
 constexpr engine::Size kTable{1120, 630};
-constexpr engine::Size kLevelArea{990, 493};
 constexpr float kTableScale = 1.03f;
 constexpr float kLevelAreaScale = 0.97f;
-constexpr float kBallUnits = 0.08f;  // points per skeleton unit, before scaling
-constexpr float kAvatarSide = 50;
-constexpr float kAvatarAboveBall = 60;
 constexpr int kAvatarTag = 2;
 constexpr int kOnTop = 1000;
 constexpr char kDefaultAvatar[] = "avatar_def_male.png";
@@ -109,7 +106,7 @@ void MapItem::buildTable() {
   if (auto path = tarvo::addSprite(tableHolder_, "line_dot.png", seam)) path->setScale(kLevelAreaScale);
   levelArea_ = engine::Node::create();
   levelArea_->setAnchor(engine::anchor::kCenter);
-  levelArea_->setContentSize(tarvo::fScales(kLevelArea));
+  levelArea_->setContentSize(tarvo::fScales(mapLayout::kLevelArea));
   levelArea_->setPosition(seam);
   levelArea_->setScale(kLevelAreaScale);
   tableHolder_->addChild(levelArea_);
@@ -131,16 +128,16 @@ void MapItem::buildCaption() {
 }
 
 void MapItem::buildBall() {
-  ball_ = engine::SkeletonAnimation::create("ball.json", "ball.atlas", fScale(kBallUnits));
+  ball_ = engine::SkeletonAnimation::create("ball.json", "ball.atlas", fScale(mapLayout::kBallUnits));
   if (!ball_) return;
   ball_->play("animation", true);
   ball_->setVisible(false);
   levelArea_->addChild(ball_, kOnTop);
 
-  avatar_ = Avatar::create(fScale(kAvatarSide), kDefaultAvatar);
+  avatar_ = Avatar::create(fScale(mapLayout::kAvatarSide), kDefaultAvatar);
   if (!avatar_) return;
   avatar_->setTag(kAvatarTag);
-  avatar_->setPosition(ball_->position() + Vec2{0, fScale(kAvatarSide / 2 + 40)});
+  avatar_->setPosition(ball_->position() + Vec2{0, fScale(mapLayout::kAvatarSide / 2 + 40)});
   avatar_->setVisible(false);
   levelArea_->addChild(avatar_, kOnTop);
   avatarFrame_ = tarvo::addSprite(levelArea_, "bg_avata.png", avatar_->position());
@@ -227,7 +224,7 @@ void MapItem::applyData(int season) {
       LevelItem* item = levels_[i].get();
       item->setVisible(true);
       const Vec2 place = level->getPosision();
-      item->setPosition(place.x != 0 && place.y != 0 ? fScale(place.x, kLevelArea.height - place.y)
+      item->setPosition(place.x != 0 && place.y != 0 ? fScale(place.x, mapLayout::kLevelArea.height - place.y)
                                                      : getPositionByIndex(i));
       item->applyData(level, season);
     }
@@ -297,7 +294,7 @@ void MapItem::move(int from, int to) {
 bool MapItem::isMoving() const { return ball_->isVisible() && ball_->hasActions(); }
 
 void MapItem::update(float /*seconds*/) {
-  avatar_->setPosition(ball_->position() + Vec2{0, fScale(kAvatarAboveBall)});
+  avatar_->setPosition(ball_->position() + Vec2{0, fScale(mapLayout::kAvatarAboveBall)});
   if (avatarFrame_) avatarFrame_->setPosition(avatar_->position());
 }
 

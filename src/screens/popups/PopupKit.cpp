@@ -19,9 +19,10 @@ constexpr float kShrinkStep = 0.92f;
 
 engine::Node* adopt(tarvo::BasePopup* popup, engine::Shared<engine::Node> content) {
   if (!content) return nullptr;
-  popup->setContent(content);
+  engine::Node* adopted = content.get();
+  popup->setContent(std::move(content));
   popup->swallows(true);
-  return content.get();
+  return adopted;
 }
 
 bool fits(const engine::Label* label, engine::Size box) {

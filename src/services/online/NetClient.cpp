@@ -22,7 +22,7 @@ using tarvo::SystemEvent;
 constexpr double kSilenceTimeOut = 30;  // s
 /// How long the screen may take, at one package a frame, to read what a gate sent before it closed.
 constexpr double kGateReadingTime = 5;  // s
-constexpr size_t kReadSize = 64 * 1024;
+constexpr size_t kReadSize = size_t{64} * 1024;
 constexpr int kHttpOk = 200;
 
 void report(SystemEvent event, std::string text = {}) {

@@ -57,7 +57,7 @@ std::string getBackGroupTable(int seasonKey) {
   if (!season) return shippedTable(1);
   if (const tarvo::ZrObject* background = season->getBackGroup(); isImageFormat(background)) {
     // The cache also stores whatever else a server may answer, such as a sign-in page.
-    const std::string path = Resource::pathById((*background)[tarvo::key::kId].asUint64());
+    std::string path = Resource::pathById((*background)[tarvo::key::kId].asUint64());
     if (Resource::isImage(path)) return path;
   }
   return shippedTable(seasonKey >= 1 && seasonKey <= kShippedTables ? seasonKey : kShippedTables);

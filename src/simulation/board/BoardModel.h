@@ -68,9 +68,9 @@ class BoardModel : public engine::RefCounted, public GameWorldDelegate {
   void setVolecity(int ball, RealVector velocity) { balls_.ball.at(ball).v = velocity; }
   /// Sets the cue ball going.
   void move(RealVector velocity, RealVector spin);
-  void bringBallToGame(int ball);
+  void bringBallToGame(int number);
   /// Takes the ball off the table, at rest.
-  void setInHole(int ball);
+  void setInHole(int number);
   /// The numbers of the balls in play, ascending.
   std::vector<int> getBallInBoards() const;
   /// The mask of balls that a server has told the player to hit; there is none offline.

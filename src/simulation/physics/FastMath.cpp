@@ -47,7 +47,7 @@ struct RootTable {
   }
   uint32_t lookUp(uint32_t bits) const { return mantissas[(bits >> kDroppedBits) % mantissas.size()]; }
 
-  std::array<uint32_t, 2 * kHalf> mantissas;
+  std::array<uint32_t, size_t{2} * kHalf> mantissas;
 };
 
 struct SineTable {

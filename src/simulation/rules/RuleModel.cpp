@@ -61,7 +61,7 @@ std::string RuleModel::getString() const {
     return row.type == id_ && (row.gameId.empty() || row.gameId == gameId_);
   });
   if (wording == wordings().end()) return {};
-  const std::string pattern = tarvo::translate(wording->key);
+  std::string pattern = tarvo::translate(wording->key);
   if (wording->params.empty()) return pattern;
 
   std::vector<std::string> texts;

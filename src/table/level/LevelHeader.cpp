@@ -93,7 +93,7 @@ void LevelHeader::animationEatStar(int index) {
   }
   burst->setPosition(starPlace(index));
   burst->play("animation", false);
-  starAnimations_.push_back(burst);
+  starAnimations_.emplace_back(burst);
   add(burst, 1);
   // The star is lit as the burst settles; a reset in the meantime has already removed both.
   engine::Node* node = burst.get();
@@ -115,7 +115,7 @@ void LevelHeader::setOnAddTurns(std::function<void()> action) {
   addTurnButton_->setOnClick(std::move(action));
 }
 
-void LevelHeader::setOnStar(std::function<void(int)> action) {
+void LevelHeader::setOnStar(const std::function<void(int)>& action) {
   for (int i = 0; i < kGoalCount; ++i) starButtons_[i]->setOnClick([action, i] { action(i); });
 }
 

@@ -35,7 +35,7 @@ class LevelHeader : public engine::Node {
 
   void setOnAddTurns(std::function<void()> action);
   /// `action` is given the goal's index.
-  void setOnStar(std::function<void(int)> action);
+  void setOnStar(const std::function<void(int)>& action);
 
   engine::Label* getTurnLabel() const { return turnLabel_; }
   engine::Sprite* getSpineIcon() const { return spineIcon_; }

@@ -45,7 +45,7 @@ class OfflineScreen : public BaseBoard, public OfflineRuleDelegate, public GameR
   /// Starts the level again. Unless `free` it takes a heart, and offers a video when there is none.
   void replay(bool free);
   /// Adds turns, which the player has been given.
-  void setTurn(int turns);
+  void setTurn(int added);
   /// Takes the last shot back, as the player has asked.
   void rollBack();
 

@@ -33,6 +33,7 @@ class TutorialView : public tarvo::ViewControl {
 
   /// The hand, slide and arrow are placed by the table view's frame as it is now.
   static engine::Shared<TutorialView> create(BoardView* boardView);
+  using tarvo::ViewControl::init;
   bool init(BoardView* boardView);
 
   BoardView* getBoardView() const { return boardView_; }

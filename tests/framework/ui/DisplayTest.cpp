@@ -51,7 +51,7 @@ TEST_F(DisplayTest, AnImageViewFitsEachPictureToItsDisplaySize) {
 
 TEST_F(DisplayTest, TrimmingCutsWholeLettersAndKeepsAtLeastSeven) {
   const auto trimmed = [](const std::string& text, float width) {
-    const auto label = addLabel(nullptr, text, {});
+    auto label = addLabel(nullptr, text, {});
     trim(label.get(), width);
     Language::getInstance()->loadLanguage(Language::getInstance()->getLanguage() + "x");
     return label;

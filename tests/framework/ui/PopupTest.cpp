@@ -17,7 +17,7 @@ class PopupTest : public UiFixture {
   /// Modal, 400 by 300, and open.
   template <class Kind = ScalePopup>
   Shared<BasePopup> open() {
-    const Shared<BasePopup> popup = engine::create<Kind>();
+    Shared<BasePopup> popup = engine::create<Kind>();
     popup->setContent(addScale9Sprite(popup, "red", kMiddle, {400, 300}));
     popup->swallows(true);
     popup->setCloseAction([this](BasePopup*, bool starting) { note(starting ? "closing" : "closed")(); });

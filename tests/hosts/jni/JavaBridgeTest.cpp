@@ -18,6 +18,7 @@
 #include "support/paths/Paths.h"
 
 /// A JVM never frees what it holds, and holds it where the leak detector does not look.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the leak detector asks for.
 extern "C" int __lsan_is_turned_off() { return 1; }
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(JavaBridgeTest, TheShellStartsDrivesAndStopsTheGame) {
   input.setWantsKeyboard(true);
   const auto text = input.onText([&](std::string_view typed) { seen.emplace_back(typed); });
   const auto keys = input.onKeyReleased([&](engine::Key key) { seen.push_back(std::to_string(int(key))); });
-  engine::runOnMainThread([&] { seen.push_back("frame"); });
+  engine::runOnMainThread([&] { seen.emplace_back("frame"); });
 
   callShell("play");
   EXPECT_THAT(seen, ElementsAre("finger 3", "ệ", "10", "frame"));

@@ -30,7 +30,7 @@ class BottomScreenTest : public GameArtFixture {
   ~BottomScreenTest() override { screen->removeFromParent(); }
 
   /// Along the bottom of the screen.
-  engine::Node* addBar(engine::Shared<engine::Node> bar) {
+  engine::Node* addBar(const engine::Shared<engine::Node>& bar) {
     bar->setPosition({640, 112});
     screen->addChild(bar);
     stage.step();

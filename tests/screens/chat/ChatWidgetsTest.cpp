@@ -58,7 +58,7 @@ class ChatWidgetsTest : public GameArtFixture {
     for (const auto& [id, text] : phrases) {
       bytes += Z::encodeInt(id) + Z::encodeString(text) + Z::encodeString(text + " (vi)");
     }
-    const std::string path = stage.writableDirectory() / "phrases";
+    std::string path = stage.writableDirectory() / "phrases";
     EXPECT_TRUE(engine::files::writeAtomically(path, bytes.substr(0, bytes.size() - cutBytes)));
     return path;
   }

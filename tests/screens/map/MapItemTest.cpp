@@ -15,14 +15,14 @@ using engine::Vec2;
 using testing::ElementsAre;
 
 TEST(MapItemPlaces, TheBallRollsFromOneLevelThroughAWaypointToTheNext) {
-  EXPECT_EQ(MapItem::getPositionByIndex(0), Vec2(46, 423));
-  EXPECT_EQ(MapItem::getPositionByIndex(14), Vec2(938, 75));
+  EXPECT_EQ(MapItem::getPositionByIndex(0), (Vec2{46, 423}));
+  EXPECT_EQ(MapItem::getPositionByIndex(14), (Vec2{938, 75}));
   EXPECT_EQ(MapItem::getPositionByIndex(15), Vec2());
   EXPECT_EQ(MapItem::getPositionByIndex(-1), Vec2());
 
   // Relative to where the ball starts.
-  EXPECT_THAT(MapItem::getArrayPos(1, 2), ElementsAre(Vec2(0, 0), Vec2(35, -82), Vec2(21, -182)));
-  EXPECT_THAT(MapItem::getArrayPos(14, 15), ElementsAre(Vec2(0, 0), Vec2(-2, -92), Vec2(75, -131)));
+  EXPECT_THAT(MapItem::getArrayPos(1, 2), ElementsAre(Vec2{0, 0}, Vec2{35, -82}, Vec2{21, -182}));
+  EXPECT_THAT(MapItem::getArrayPos(14, 15), ElementsAre(Vec2{0, 0}, Vec2{-2, -92}, Vec2{75, -131}));
 }
 
 TEST(LevelItemPictures, EveryLevelHasABall) {
@@ -62,7 +62,7 @@ TEST_F(MapItemTest, ALevelIsPlacedByItsRecordOnlyWhenBothCoordinatesAreGiven) {
   ASSERT_TRUE(item);
   ObjectLevel* first = ManagerSeasion::getInstance()->getSeasionByKey(1)->getLevelByIndex(0);
   for (const auto& [given, placed] :
-       {std::pair{Vec2(0, 250), MapItem::getPositionByIndex(0)}, {Vec2(100, 93), Vec2(100, 400)}}) {
+       {std::pair{Vec2{0, 250}, MapItem::getPositionByIndex(0)}, {Vec2{100, 93}, Vec2{100, 400}}}) {
     first->setPosision(given);
     item->applyData(1);
     EXPECT_EQ(item->getLevelItem(0)->position(), placed);
@@ -107,11 +107,11 @@ TEST_F(MapItemTest, TheStandAloneBallRollsThroughItsPointsWithTheAvatarAbove) {
   focus->onMoveEnd([&] { arrived = true; });
   const Vec2 middle = focus->getContentSize().center();
   focus->move({30, 40}, {{0, 0}, {100, 80}, {200, -50}});
-  EXPECT_EQ(focus->position(), Vec2(30, 40));
+  EXPECT_EQ(focus->position(), (Vec2{30, 40}));
 
   stage.run(2);
-  EXPECT_EQ(focus->getBall()->position(), middle + Vec2(200, -50));
-  EXPECT_EQ(focus->getAvatar()->position(), middle + Vec2(200, 10));
+  EXPECT_EQ(focus->getBall()->position(), (middle + Vec2{200, -50}));
+  EXPECT_EQ(focus->getAvatar()->position(), (middle + Vec2{200, 10}));
   EXPECT_FALSE(arrived);
   stage.run(0.35);
   EXPECT_TRUE(arrived);

@@ -61,8 +61,8 @@ TEST_F(MapScreenTest, APageForEachSeasonAndANarrowEnd) {
   const int count = seasons().getCountSeasion();
   ASSERT_GE(count, 3);
   ASSERT_EQ(map->numberRowInGridView(grid), static_cast<unsigned>(count + 1));
-  std::vector<float> lengths;
-  for (int row = 0; row < 4; ++row) lengths.push_back(map->heighOfRow(grid, row));
+  std::vector<float> lengths(4);
+  for (int row = 0; row < 4; ++row) lengths[row] = map->heighOfRow(grid, row);
   // The first page is as long as the screen needs, and never shorter than the screen its table is made for.
   EXPECT_THAT(lengths, testing::ElementsAre(testing::Ge(1280), 1454, 1454, 1454));
   EXPECT_EQ(map->heighOfRow(grid, count), 15);

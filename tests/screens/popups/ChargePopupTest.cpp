@@ -181,7 +181,7 @@ TEST_F(ChargePopupTest, TooLittleGoldOffersTheGoldShopAndBuysNothing) {
 
 TEST_F(ChargePopupTest, APurchaseAcrossAnExpiredTokenIsMadeOnce) {
   const int price = manager().getGameInfo()->getHeartPrice();
-  setGold(price * 2);
+  setGold(int64_t{price} * 2);
   manager().getUserInfo()->setHeart(0);
   openShop(TypeCharge::Lives);
   press(card(0)->getBuyButton());

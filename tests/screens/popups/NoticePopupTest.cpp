@@ -16,7 +16,7 @@ class NoticePopupTest : public ShopFixture {
   }
 
   static engine::Shared<ObjectNotify> notice(const std::string& title, bool reward = false,
-                                             engine::Shared<ZrObject> data = nullptr) {
+                                             const engine::Shared<ZrObject>& data = nullptr) {
     auto made = ObjectNotify::create(ZrObject::map({{"title", title}, {"msg", "Nội dung " + title}}));
     made->setIsReward(reward);
     // A reward notice carries its rewards, or nothing.

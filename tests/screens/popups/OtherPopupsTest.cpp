@@ -154,6 +154,7 @@ TEST_F(OtherPopupsTest, TheBallGroupNoticeShowsThatGroupInTheSamePlacesAndGoesBy
   watchClosing(*popup);
   const std::vector<float> places = [&] {
     std::vector<float> xs;
+    xs.reserve(7);
     for (int ball = 0; ball < 7; ++ball) xs.push_back(popup->getBalls()[ball]->worldBox().center().x);
     return xs;
   }();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GalleryKit.h"
 #include "PopupFixture.h"
 #include "engine/actions/Actions.h"
 #include "framework/ui/Fonts.h"
@@ -18,10 +19,9 @@
 namespace kavo {
 namespace {
 
-struct Screen {
-  engine::Size pixels;
-  const char* language;
-};
+using gallery::inkOf;
+using gallery::Screen;
+using gallery::shotFile;
 
 std::string longMessage() {
   return tarvo::translate("text_outof_heart_replay") + " " + tarvo::translate("text_msg_out_of_money") + " " +
@@ -152,19 +152,6 @@ std::vector<tarvo::LocalizationLabel*> shownTexts(engine::Node* node) {
   return texts;
 }
 
-/// Where the letters are, which may be less than the label's box.
-engine::Rect inkOf(const engine::Label* label) {
-  const engine::Rect box = label->worldBox();
-  const float scale = box.size.width / std::max(label->width(), 1.0f);
-  const engine::Size ink{std::min(box.size.width, label->textSize().width * scale),
-                         std::min(box.size.height, label->textSize().height * scale)};
-  const float spare = box.size.width - ink.width;
-  const float left = label->horizontalAlignment() == engine::TextAlign::Left    ? 0
-                     : label->horizontalAlignment() == engine::TextAlign::Right ? spare
-                                                                                : spare / 2;
-  return {{box.left() + left, box.center().y - ink.height / 2}, ink};
-}
-
 engine::Rect boxOf(const engine::Node* text, engine::Node* popupBox) {
   for (const engine::Node* node = text->parent(); node && node != popupBox; node = node->parent()) {
     if (dynamic_cast<const tarvo::Button*>(node)) return node->worldBox();
@@ -202,11 +189,8 @@ TEST_P(PopupGalleryTest, TextsStayInsideTheirBoxesAndApart) {
     }
     if (folder) {
       const Screen& screen = GetParam();
-      const std::string file =
-          std::string(folder) + "/" + name + "-" + std::to_string(static_cast<int>(screen.pixels.width)) +
-          "x" + std::to_string(static_cast<int>(screen.pixels.height)) + "-" + screen.language + ".png";
       std::filesystem::create_directories(folder);
-      EXPECT_TRUE(stage.screenshot(file));
+      EXPECT_TRUE(stage.screenshot(shotFile(folder, name, screen)));
     }
     shown.popup->dismiss();
     stage.run(0.3);
@@ -218,9 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PopupGalleryTest,
                                          Screen{{854, 480}, "en"}, Screen{{854, 480}, "vi"},
                                          Screen{{2340, 1080}, "en"}, Screen{{2340, 1080}, "vi"}),
                          [](const testing::TestParamInfo<Screen>& info) {
-                           return std::to_string(static_cast<int>(info.param.pixels.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.pixels.height)) + "_" +
-                                  info.param.language;
+                           return gallery::describe(info.param, "_");
                          });
 
 }  // namespace

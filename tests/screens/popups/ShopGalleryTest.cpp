@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GalleryKit.h"
 #include "ShopFixture.h"
 #include "engine/scene/Label.h"
 #include "framework/core/Keys.h"
@@ -19,12 +20,11 @@
 namespace kavo {
 namespace {
 
-using tarvo::ZrObject;
+using gallery::inkOf;
+using gallery::Screen;
+using gallery::shotFile;
 
-struct Screen {
-  engine::Size pixels;
-  const char* language;
-};
+using tarvo::ZrObject;
 
 const char* const kNames[] = {"Nguyễn Thị Phương Thảo Hoàng Bảo Ngọc", "Trần Văn Bình",
                               "Lê Hoàng Minh Khôi Nguyên", "Phạm Thị Thanh Hương", "Võ Đặng Quốc Trường"};
@@ -76,19 +76,6 @@ std::vector<engine::Label*> shownTexts(engine::Node* node) {
   return texts;
 }
 
-/// Where the letters are, which may be less than the label's box.
-engine::Rect inkOf(const engine::Label* label) {
-  const engine::Rect box = label->worldBox();
-  const float scale = box.size.width / std::max(label->width(), 1.0f);
-  const engine::Size ink{std::min(box.size.width, label->textSize().width * scale),
-                         std::min(box.size.height, label->textSize().height * scale)};
-  const float spare = box.size.width - ink.width;
-  const float left = label->horizontalAlignment() == engine::TextAlign::Left    ? 0
-                     : label->horizontalAlignment() == engine::TextAlign::Right ? spare
-                                                                                : spare / 2;
-  return {{box.left() + left, box.center().y - ink.height / 2}, ink};
-}
-
 class ShopGalleryTest : public ShopFixture, public testing::WithParamInterface<Screen> {
  protected:
   ShopGalleryTest() : ShopFixture(GetParam().pixels) {
@@ -115,9 +102,7 @@ class ShopGalleryTest : public ShopFixture, public testing::WithParamInterface<S
     if (const char* folder = std::getenv("KAVO_SHOTS")) {
       const Screen& screen = GetParam();
       std::filesystem::create_directories(folder);
-      EXPECT_TRUE(game.stage().screenshot(
-          std::string(folder) + "/" + name + "-" + std::to_string(static_cast<int>(screen.pixels.width)) +
-          "x" + std::to_string(static_cast<int>(screen.pixels.height)) + "-" + screen.language + ".png"));
+      EXPECT_TRUE(game.stage().screenshot(shotFile(folder, name, screen)));
     }
     tarvo::PopupManager::getInstanse()->clearPopup();
     game.stage().run(0.5);
@@ -174,9 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ShopGalleryTest,
                          testing::Values(Screen{{1280, 768}, "vi"}, Screen{{854, 480}, "vi"},
                                          Screen{{1280, 768}, "en"}, Screen{{2340, 1080}, "vi"}),
                          [](const testing::TestParamInfo<Screen>& info) {
-                           return std::to_string(static_cast<int>(info.param.pixels.width)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.pixels.height)) + "_" +
-                                  info.param.language;
+                           return gallery::describe(info.param, "_");
                          });
 
 }  // namespace

@@ -127,19 +127,19 @@ TEST_F(SplashScreenTest, APlayerDataReplyShowsTheConnectButtonUnlessConnectedWit
     bool buttonShows;
   };
   SplashScreen* splash = startOnSplash(false);
-  for (const Case& c : {Case{0, "[{\"fullname\": \"An\"}]", true}, Case{1, "[{\"fullname\": \"An\"}]", false},
+  for (const Case& c : {Case{0, R"([{"fullname": "An"}])", true}, Case{1, R"([{"fullname": "An"}])", false},
                         Case{1, "[]", true}}) {
     SCOPED_TRACE(c.friends);
     manager().getSetting()->set(tarvo::key::kFbEnable, c.fbEnable);
     splash->getFacebookButton()->setVisible(true);
     const auto reply =
-        tarvo::ZrObject::fromJson(std::string("{\"ec\": 0, \"type\": 101, \"friends\": ") + c.friends + "}");
+        tarvo::ZrObject::fromJson(std::string(R"({"ec": 0, "type": 101, "friends": )") + c.friends + "}");
     EXPECT_TRUE(splash->onPacket(reply.get()));
     EXPECT_EQ(splash->getFacebookButton()->isVisible(), c.buttonShows);
   }
   // An error leaves the buttons as they are.
   splash->getFacebookButton()->setVisible(false);
-  splash->onPacket(tarvo::ZrObject::fromJson("{\"ec\": 3, \"type\": 101}").get());
+  splash->onPacket(tarvo::ZrObject::fromJson(R"({"ec": 3, "type": 101})").get());
   EXPECT_FALSE(splash->getFacebookButton()->isVisible());
 }
 

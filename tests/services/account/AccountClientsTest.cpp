@@ -53,7 +53,7 @@ class AccountClientsTest : public testing::Test, public UserSdkDelegate {
                                 document.toString()));
   }
   std::string languageId() override { return "en"; }
-  void callConsumRequest() override { heard_.push_back("consume"); }
+  void callConsumRequest() override { heard_.emplace_back("consume"); }
 
   /// Waits for the reply, and tells the request as the server saw it.
   std::string exchanged() {

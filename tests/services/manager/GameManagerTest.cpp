@@ -1,6 +1,8 @@
 // The application manager in the whole game: start-up, the saved game, hearts and the service's replies.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/core/Events.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
@@ -54,10 +56,8 @@ bool loggedIn(GameStage& game) {
 
 /// Whether a popup of that name is open over the scene.
 bool isPopupOpen(std::string_view name) {
-  for (const auto& child : engine::Director::get().scene()->children()) {
-    if (child->name() == name) return true;
-  }
-  return false;
+  return std::ranges::any_of(engine::Director::get().scene()->children(),
+                             [name](const auto& child) { return child->name() == name; });
 }
 
 // Start-up.
@@ -268,50 +268,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeartRefillTest,
                                          RefillCase{"ClockSetBack", 2, 600, -5000, 2, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Hearts, TheScreensAddOneHeartEachCooldownOnTheDrivenClock) {
-  GameStage game({.online = false});
-  ASSERT_TRUE(game.start());
-  ProbeScreen::show();
-  GameManager& manager = game.game();
-  UserInfo& user = *manager.getUserInfo();
-  manager.getGameInfo()->setMaxHeart(5);
-  manager.getGameInfo()->setCooldown(60);
-  user.setHeart(3);
-  user.setTimeUpdatedLast(now());
-  const int updatedAt = manager.getSetting()->getAsInt("updatedAt");
+/// A game on a screen, with five hearts at the most and one more each minute.
+class HeartClockTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.start());
+    ProbeScreen::show();
+    manager().getGameInfo()->setMaxHeart(5);
+    manager().getGameInfo()->setCooldown(60);
+  }
+  GameManager& manager() { return game.game(); }
+  UserInfo& user() { return *manager().getUserInfo(); }
+
+  GameStage game{{.online = false}};
+};
+
+TEST_F(HeartClockTest, TheScreensAddOneHeartEachCooldownOnTheDrivenClock) {
+  user().setHeart(3);
+  user().setTimeUpdatedLast(now());
+  const int updatedAt = manager().getSetting()->getAsInt("updatedAt");
 
   game.stage().run(59.5);
-  EXPECT_EQ(user.getHeart(), 3);
+  EXPECT_EQ(user().getHeart(), 3);
   game.stage().run(1);
-  EXPECT_EQ(user.getHeart(), 4);
-  EXPECT_NEAR(static_cast<double>(user.getTimeUpdatedLast()), static_cast<double>(now()), 1);
+  EXPECT_EQ(user().getHeart(), 4);
+  EXPECT_NEAR(static_cast<double>(user().getTimeUpdatedLast()), static_cast<double>(now()), 1);
   game.stage().run(120);
-  EXPECT_EQ(user.getHeart(), 5);
+  EXPECT_EQ(user().getHeart(), 5);
   game.stage().run(600);
-  EXPECT_EQ(user.getHeart(), 5);
+  EXPECT_EQ(user().getHeart(), 5);
   // Before the map has been made, the timer is not written away.
-  EXPECT_EQ(manager.getSetting()->getAsInt("updatedAt"), updatedAt);
+  EXPECT_EQ(manager().getSetting()->getAsInt("updatedAt"), updatedAt);
 }
 
-TEST(Hearts, AClockSetBackTakesNothingAndNoCooldownFillsAtOnce) {
-  GameStage game({.online = false});
-  ASSERT_TRUE(game.start());
-  ProbeScreen::show();
-  GameManager& manager = game.game();
-  UserInfo& user = *manager.getUserInfo();
-  manager.getGameInfo()->setMaxHeart(5);
-  manager.getGameInfo()->setCooldown(60);
-  user.setHeart(2);
-  user.setTimeUpdatedLast(now() + 3600);  // the clock has gone back an hour since
+TEST_F(HeartClockTest, AClockSetBackTakesNothingAndNoCooldownFillsAtOnce) {
+  user().setHeart(2);
+  user().setTimeUpdatedLast(now() + 3600);  // the clock has gone back an hour since
 
   game.stage().run(59.5);
-  EXPECT_EQ(user.getHeart(), 2);
+  EXPECT_EQ(user().getHeart(), 2);
   game.stage().run(1);
-  EXPECT_EQ(user.getHeart(), 3);
+  EXPECT_EQ(user().getHeart(), 3);
 
-  manager.getGameInfo()->setCooldown(0);
+  manager().getGameInfo()->setCooldown(0);
   game.stage().run(0.1);
-  EXPECT_EQ(user.getHeart(), 5);
+  EXPECT_EQ(user().getHeart(), 5);
 }
 
 // Replies.
@@ -439,7 +440,7 @@ TEST_F(RepliesTest, ShellEventsGoToTheShownScreenOnly) {
 TEST_F(RepliesTest, GoingToTheBackgroundTellsTheScreenAndStopsTheFrames) {
   std::vector<std::string> order;
   const auto noted = engine::events::listen(tarvo::eventName::kComeToBackground, [&](const std::any&) {
-    order.push_back(screen->isBackgroundMode() ? "screen first" : "event first");
+    order.emplace_back(screen->isBackgroundMode() ? "screen first" : "event first");
   });
   engine::Director::get().enterBackground();
   EXPECT_THAT(order, ElementsAre("event first"));

@@ -8,8 +8,6 @@
 namespace kavo {
 namespace {
 
-using engine::Vec2;
-
 constexpr RealVector kTopRightPocket{LevelTable::kTableWidth / 4, LevelTable::kTableWidth / 2, 0};
 /// From ball 1 towards that pocket.
 const RealVector kToPocket = vec_unit(RealVector{1, 2, 0});

@@ -22,8 +22,6 @@
 namespace kavo {
 namespace {
 
-using engine::Vec2;
-
 /// The last of that kind that is open, wherever it was put.
 template <class Popup>
 Popup* shownPopup(engine::Node* node = engine::Director::get().scene()) {

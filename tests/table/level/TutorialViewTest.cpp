@@ -196,7 +196,7 @@ TEST_F(TutorialViewTest, ATipRegisteredAgainReplacesTheEarlierOne) {
   ASSERT_FALSE(tutorial->getTutorial(1)->getShow());
   tutorial->showTutorial(1);
   EXPECT_EQ(tutorial->getLabel()->string(), "second");
-  EXPECT_EQ(tutorial->getBubble()->position(), Vec2(200, 200));
+  EXPECT_EQ(tutorial->getBubble()->position(), (Vec2{200, 200}));
 }
 
 TEST_F(TutorialViewTest, TheBubbleHangsBelowAPointInTheUpperHalfAndStandsAboveOneInTheLowerHalf) {

@@ -13,7 +13,6 @@
 namespace kavo {
 namespace {
 
-using engine::Vec2;
 using tarvo::fScale;
 
 class SeatGallery : public testing::TestWithParam<Screen> {};

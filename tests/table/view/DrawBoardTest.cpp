@@ -1,6 +1,7 @@
 // The table as the physics has it, drawn over the painted one on the screens that phones have: the two agree.
 #include "table/view/DrawBoard.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "table/level/LevelTable.h"
@@ -31,11 +32,10 @@ class DrawBoardTest : public LevelTable, public testing::WithParamInterface<Scre
 
   /// Whether a line crosses the pixels from one point below to one above the place, or left to right.
   static bool hasLineAt(const engine::Image& picture, Vec2 place, Vec2 across) {
-    for (const float step : {-1.f, 0.f, 1.f}) {
+    return std::ranges::any_of(std::initializer_list<float>{-1.f, 0.f, 1.f}, [&](float step) {
       const engine::Color seen = support::Stage::colorIn(picture, place + across * step);
-      if (seen.r > 200 && seen.g < 100 && seen.b > 200) return true;
-    }
-    return false;
+      return seen.r > 200 && seen.g < 100 && seen.b > 200;
+    });
   }
 };
 

@@ -46,7 +46,7 @@ void bakeSounds(Bakery& bakery) {
     const std::vector<pugi::xml_node> sounds(elements.begin(), elements.end());
     inParallel(sounds.size(), [&](size_t index) {
       const std::string name = sounds[index].attribute("name").value();
-      within(file + ": " + name, [&] {
+      within(std::string(file).append(": ").append(name), [&] {
         bakery.put("ogg.bundle/" + name, bakery.cached(version + xmlText(sounds[index]), [&] {
           return synthesise(bakery, name, sounds[index]);
         }));

@@ -25,6 +25,8 @@ void putAtRest(BaseController& controller) {
 
 }  // namespace
 
+// The copy keeps the controller alive through the callbacks of the screens that come and go.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BaseScene::showController(engine::Shared<BaseController> controller, SceneAnimationType animation) {
   if (!controller || controller == current_) return;
   cutTransition();

@@ -17,7 +17,7 @@ using engine::Touch;
 Shared<TextField> TextField::create(Size size, Shared<SpriteFrame> normal, Shared<SpriteFrame> highlighted,
                                     Shared<SpriteFrame> disabled) {
   auto field = engine::make<TextField>();
-  if (!normal || !field->initWithSizeAndBackgroundSprite(size, NineSliceSprite::create(normal)))
+  if (!normal || !field->initWithSizeAndBackgroundSprite(size, NineSliceSprite::create(std::move(normal))))
     return nullptr;
   field->setBackgroundSpriteForState(NineSliceSprite::create(std::move(highlighted)), State::Highlighted);
   field->setBackgroundSpriteForState(NineSliceSprite::create(std::move(disabled)), State::Disabled);

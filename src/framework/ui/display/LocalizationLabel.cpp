@@ -42,9 +42,10 @@ Shared<LocalizationLabel> LocalizationLabel::createWithCharMap(std::string_view 
   return create("", Font::characterMap(mapFile));
 }
 
-Shared<LocalizationLabel> LocalizationLabel::createWithCharMap(Shared<engine::Texture> sheet, int itemWidth,
-                                                               int itemHeight, char32_t first) {
-  return create("", Font::characterMap(std::move(sheet), itemWidth, itemHeight, first));
+Shared<LocalizationLabel> LocalizationLabel::createWithCharMap(const Shared<engine::Texture>& sheet,
+                                                               int itemWidth, int itemHeight,
+                                                               char32_t first) {
+  return create("", Font::characterMap(sheet, itemWidth, itemHeight, first));
 }
 
 Shared<LocalizationLabel> LocalizationLabel::createWithCharMap(std::string_view sheetFile, int itemWidth,

@@ -30,7 +30,7 @@ class LocalizationLabel : public engine::Label {
                                                             const engine::TextBox& box = {},
                                                             engine::Vec2 imageOffset = {});
   static engine::Shared<LocalizationLabel> createWithCharMap(std::string_view mapFile);
-  static engine::Shared<LocalizationLabel> createWithCharMap(engine::Shared<engine::Texture> sheet,
+  static engine::Shared<LocalizationLabel> createWithCharMap(const engine::Shared<engine::Texture>& sheet,
                                                              int itemWidth, int itemHeight, char32_t first);
   static engine::Shared<LocalizationLabel> createWithCharMap(std::string_view sheetFile, int itemWidth,
                                                              int itemHeight, char32_t first);

@@ -20,9 +20,9 @@ class PopupManager : public engine::RefCounted, public PopupDelegate {
   static PopupManager* getInstanse();
 
   /// Any node will do; a `BasePopup` is also animated. Only what is `onStack` is found by the back key.
-  void showPopup(engine::Shared<engine::Node> popup, bool onStack = true);
-  void hidePopup(engine::Node* popup);
-  void removeFromStack(engine::Node* popup);
+  void showPopup(engine::Shared<engine::Node> node, bool onStack = true);
+  void hidePopup(engine::Node* node);
+  void removeFromStack(engine::Node* node);
   /// The stacked popup that was opened last and is still open.
   engine::Node* onTop();
   /// Closes that one; false when there is none.

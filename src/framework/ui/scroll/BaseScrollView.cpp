@@ -16,7 +16,7 @@ bool BaseScrollView::initWithSize(Size viewSize, Shared<Node> container) {
   setAnchor(engine::anchor::kCenter);
   setViewSize(viewSize);
   addPane(backgroundHolder_);
-  setContainer(container ? container : container_);
+  setContainer(container ? std::move(container) : container_);
   return true;
 }
 

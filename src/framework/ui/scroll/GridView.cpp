@@ -91,7 +91,7 @@ void GridView::layoutSubview() {
 
   const int oldFirst = std::exchange(firstVisibleRow_, first);
   const int oldLast = std::exchange(lastVisibleRow_, last);
-  clearItem(oldFirst, first);
+  clearItem(oldFirst, first);  // NOLINT(readability-suspicious-call-argument): the rows now above the view
   clearItem(last + 1, oldLast + 1);
   addNewItem(first, std::min(oldFirst - 1, last));
   addNewItem(std::max(oldLast + 1, first), last);
@@ -259,7 +259,7 @@ float GridView::loadMorePull() const {
 }
 
 void GridView::releaseControls() {
-  const auto release = [this](Shared<RefreshControl> control, float pull, bool beforeOrigin) {
+  const auto release = [this](const Shared<RefreshControl>& control, float pull, bool beforeOrigin) {
     if (!control || pull <= along(control->getContentSize())) return false;
     const Vec2 room = place(along(control->getContentSize()));
     beforeOrigin ? widenBounds({}, room) : widenBounds(room, {});
