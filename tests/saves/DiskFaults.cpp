@@ -1,10 +1,10 @@
 #include "saves/DiskFaults.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/files/AtomicFile.h"

@@ -17,7 +17,7 @@ enum class Fault {
 Fault faultNamed(const std::string& name);
 
 /// Puts the fault in the game's file layer; with `Fault::None` it only counts.
-void installDiskFault(Fault fault, long step);
+void installDiskFault(Fault chosen, long step);
 /// Steps asked for so far, failed ones included.
 long diskSteps();
 long diskFailures();

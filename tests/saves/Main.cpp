@@ -5,12 +5,14 @@
 // The trials run this same program as the game: "play" and "check" are its two roles.
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <filesystem>
+#include <iostream>
 
 #include "saves/Trial.h"
 #include "saves/TrialGame.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app("Kills the game while it saves, and fills its disk, and checks what the next start finds");
   app.require_subcommand(1);
 
@@ -59,4 +61,7 @@ int main(int argc, char** argv) {
     return trial::play(play);
   }
   return trial::check(checkRun);
+} catch (const std::exception& error) {
+  std::cerr << "save_trial: " << error.what() << '\n';
+  return 2;
 }

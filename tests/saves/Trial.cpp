@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -24,8 +24,6 @@
 
 #include "engine/files/AtomicFile.h"
 #include "support/paths/Paths.h"
-
-extern char** environ;
 
 namespace trial {
 namespace {
@@ -55,6 +53,7 @@ Ended runGame(const std::string& program, const std::vector<std::string>& argume
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
@@ -320,6 +319,7 @@ int runStepTrial(const std::string& program, const StepTrial& trial) {
   Tally tally;
   std::atomic<size_t> next{0};
   std::vector<std::thread> workers;
+  workers.reserve(static_cast<size_t>(trial.jobs));
   for (int job = 0; job < trial.jobs; ++job) {
     workers.emplace_back([&] {
       for (size_t index = next++; index < chosen.size(); index = next++)

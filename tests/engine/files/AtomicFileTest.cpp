@@ -50,7 +50,7 @@ TEST(AtomicFileTest, DraftsThatKillsLeftGoWhenTheFolderIsOpened) {
   for (const std::string name :
        {"infouser.dat.draft-a8Kx2Q", "Seasion1.dat.draft-000000", "res/7.draft-b1b1b1", "setting.bin",
         "draft-a8Kx2Q", ".draft-a8Kx2Q", "notes.draft-", "1234567"}) {
-    std::ofstream(data + "/" + name) << "bytes";
+    std::ofstream(std::filesystem::path(data) / name) << "bytes";
   }
   ASSERT_TRUE(setWritableDirectory(data));
   EXPECT_EQ(namesIn(data), (std::vector<std::string>{".draft-a8Kx2Q", "1234567", "draft-a8Kx2Q",
