@@ -114,7 +114,8 @@ TEST_P(RandomPlay, ThePlayerAlwaysFindsTheWayBackToTheMap) {
   engine::random::seed(seed);
   RandomPlayer player(game, seed);
   for (long event = 1; event <= events; ++event) {
-    player.move(trace);
+    ASSERT_TRUE(player.move(trace)) << "the service did not answer, at event " << event << " of seed "
+                                    << seed;
     if (engine::Director::get().isEnding()) {
       ASSERT_NO_FATAL_FAILURE(relaunch());
     }

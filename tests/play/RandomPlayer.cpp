@@ -47,8 +47,8 @@ constexpr Move kMoves[] = {
 };
 
 constexpr size_t kRecentMoves = 40;
-/// Some moves happen in a single frame, as a touch that starts and ends between two frames does.
-constexpr int kMostMoves = 15;  // of a drag, one a frame
+/// Of a drag, one a frame; a drag of none starts and ends between two frames.
+constexpr int kMostMoves = 15;
 
 /// What the shell reports, and a few numbers that it does not.
 constexpr int kNativeEvents[] = {
@@ -98,7 +98,7 @@ std::string RandomPlayer::kindOf(const engine::Node& node) {
 RandomPlayer::RandomPlayer(support::GameStage& game, uint64_t seed)
     : game_(game), stage_(game.stage()), finger_(game.stage()), dice_(seed) {}
 
-void RandomPlayer::move(bool trace) {
+bool RandomPlayer::move(bool trace) {
   trace_ = trace;
   int total = 0;
   for (const Move& move : kMoves) total += move.weight;
@@ -107,7 +107,7 @@ void RandomPlayer::move(bool trace) {
   while (drawn > chosen->weight) drawn -= (chosen++)->weight;
   note(chosen->name);
   (this->*chosen->make)();
-  game_.settle();
+  return game_.settle();
 }
 
 std::string RandomPlayer::recentMoves() const {

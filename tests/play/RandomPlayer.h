@@ -20,9 +20,9 @@ class RandomPlayer {
   /// Offline, the network stays down: the desktop reports none when it has no service.
   RandomPlayer(support::GameStage& game, uint64_t seed);
 
-  /// Draws one move and makes it; it ends with the service's answers in. With `trace`, each move is also
-  /// written to the standard error as it starts, for a run that a sanitizer stops.
-  void move(bool trace = false);
+  /// Draws one move and makes it, and waits for the service's answers; false when they do not come. With
+  /// `trace`, each move is also written to the standard error as it starts, for a run that a sanitizer stops.
+  bool move(bool trace = false);
   /// The last moves, oldest first, one a line.
   std::string recentMoves() const;
 
