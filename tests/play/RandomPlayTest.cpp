@@ -7,6 +7,7 @@
 // the back key, yes to the table's question whether to leave, and on the title screen its play button. That
 // must take no more than `kMostWaysOut` actions, and a loading overlay on the way must be gone by the end of
 // the time that it was given.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -124,6 +125,7 @@ TEST_P(RandomPlay, ThePlayerAlwaysFindsTheWayBackToTheMap) {
         << "a loading overlay that waits for ever, at event " << event << " of seed " << seed << ":\n"
         << player.recentMoves();
     if (event % kCheckEvery != 0 && event != events) continue;
+    if (trace) std::fprintf(stderr, "back to the map from %s\n", whereThePlayerIs().c_str());
     const std::string stuck = goBackToTheMap();
     ASSERT_EQ(stuck, "") << "at event " << event << " of seed " << seed << ", " << whereThePlayerIs()
                          << "; the last moves:\n"
