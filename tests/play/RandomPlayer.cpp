@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
@@ -220,6 +222,12 @@ void RandomPlayer::visitTheBackground() {
   engine::Director::get().enterBackground();
   // The host calls no frames there; the shell's report waits for the next one.
   engine::clock::advance(seconds);
+  if (chance(0.1)) {
+    // The system needs the memory, and ends the game; the player opens it again later.
+    note("  where the system ends it");
+    if (!game_.restart()) ADD_FAILURE() << "the game did not launch again";
+    return;
+  }
   if (chance(0.3)) reportSomething();
   engine::Director::get().enterForeground();
   if (midTouch) stage_.touchUp(place);

@@ -44,7 +44,8 @@ class RandomPlayer {
   void wait();
   /// A stall: the host calls no frame for a while, and then carries on.
   void stall();
-  /// Time passes without frames, a touch under way is lost, and the shell may report something meanwhile.
+  /// Time passes without frames, a touch under way is lost, and the shell may report something meanwhile; or
+  /// the system ends the game there, and it is launched again.
   void visitTheBackground();
   void changeNetwork();
   void sendNativeEvent();
