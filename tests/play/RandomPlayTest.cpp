@@ -1,12 +1,13 @@
 // Random play, against the local service and offline: whatever a player, the phone and the network do, the
-// game neither crashes nor leaves the player stuck. Run it in the sanitized build; for a long run,
-//   KAVO_PLAY_EVENTS=1000000 KAVO_PLAY_SEED=7 build/asan/tests/play_tests --gtest_filter='*RandomPlay*'
+// game neither crashes nor leaves the player stuck. Run it in the sanitized build; for a long run, several
+// seeds side by side, each like
+//   KAVO_PLAY_EVENTS=100000 KAVO_PLAY_SEED=7 build/asan/tests/play_tests --gtest_filter='*RandomPlay*'
 // and with KAVO_PLAY_TRACE=1 each move is written out as it starts, for a run that a sanitizer stops.
 //
 // Stuck means this. Every so often, and at the end, the player goes back to the map by plain actions alone:
-// the back key, yes to the table's question whether to leave, and on the title screen its play button. That
-// must take no more than `kMostWaysOut` actions, and a loading overlay on the way must be gone by the end of
-// the time that it was given.
+// the back key, yes to the table's question whether to leave, on the title screen its play button, and after
+// quitting, launching the game again. That must take no more than `kMostWaysOut` actions, and a loading
+// overlay on the way must be gone by the end of the time that it was given.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
