@@ -11,6 +11,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-s
 # The same shot must give the same result on every machine, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 
+# A node's `init` with arguments hides the engine's bare one on purpose: that is how nodes are made.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual>)
+
 # GCC 12 reports an overlap that cannot happen inside std::string's operator+.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
@@ -19,6 +22,7 @@ if(KAVO_SANITIZE)
   add_link_options(-fsanitize=${KAVO_SANITIZE})
   # Instrumented code makes GCC see uninitialised values inside the standard library.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/SanitizerIgnore.txt>)
 endif()
 
 # Neither is needed; both make a rebuild quicker where they are installed.

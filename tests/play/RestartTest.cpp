@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 #include "framework/ui/controls/Button.h"
 #include "screens/map/MapScreen.h"
 #include "screens/popups/ButtonLogin.h"
+#include "screens/popups/ChargePopup.h"
+#include "screens/popups/SettingPopup.h"
 #include "screens/splash/SplashScreen.h"
 #include "support/game/GameStage.h"
 
@@ -41,6 +44,27 @@ TEST(Restart, GoldThatAVideoPaidIsThereAfterARestart) {
   EXPECT_EQ(game.game().getUserInfo()->getGold(), paid);
   ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
   EXPECT_EQ(game.game().getUserInfo()->getGold(), paid);
+}
+
+// A shell may stop the game and start it again in the same process, on another screen and with another
+// graphics context: the new run lays out and draws its own screens and popups.
+TEST(Restart, NoScreenOrPopupOfTheRunBeforeLivesOn) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
+  const engine::Shared<MapScreen> map = game.shown<MapScreen>();
+  const engine::Shared<SettingPopup> settings = game.game().settingPopup();
+  const engine::Shared<ChargePopup> shop = game.game().chargePopup();
+  ASSERT_TRUE(map && settings && shop);
+
+  engine::Director::get().stop();
+  game.stage().resize({800, 480});
+  ASSERT_TRUE(game.restart());
+  EXPECT_EQ(map->useCount(), 1);
+  EXPECT_EQ(settings->useCount(), 1);
+  EXPECT_EQ(shop->useCount(), 1);
+  ASSERT_NO_FATAL_FAILURE(playFromSplash(game));
+  EXPECT_EQ(game.shown<MapScreen>()->getGrid()->getViewSize(), engine::visibleSize());
 }
 
 TEST(Restart, TheLanguageChosenOfflineStaysChosen) {

@@ -37,17 +37,22 @@ class WholeGame : public testing::TestWithParam<Mode> {
   UserInfo& player() const;
   /// The table that is shown; the test fails without one.
   OfflineScreen& table() const;
-  /// The recorded win of that level of the first season, from the level's source.
+  /// The recorded win of that level, from its season's source.
   static const levels::Level& shipped(int level);
+  /// How many levels the seasons' sources hold.
+  static int shippedLevels();
 
   // What a player does.
 
   /// From the title screen to the map, by the play button.
   void playFromSplash();
-  /// Taps the level's ball on the map.
+  /// Swipes the map until the season's page is in full view.
+  void showSeason(int season);
+  /// Taps the level's ball on its season's page, swiping to the page first when it is out of view.
   void tapLevel(int level);
   /// The same, and waits for its table.
   void open(int level);
+  /// Sets the spin and the elevation of the kick where they differ from the table's, aims and strikes.
   void shoot(const Kick& kick);
   /// Every kick of the level's recorded win.
   void playTheWin(int level);
@@ -70,6 +75,8 @@ class WholeGame : public testing::TestWithParam<Mode> {
     }
     return found;
   }
+  /// Whether the whole of the node lies on the screen.
+  static bool isInView(const engine::Node& node);
   /// The language key of the toast on screen; empty without one.
   static std::string toast();
 

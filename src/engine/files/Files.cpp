@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Immortal.h"
+#include "engine/files/AtomicFile.h"
 
 namespace engine::files {
 namespace {
@@ -64,6 +65,8 @@ bool setWritableDirectory(std::string_view folder) {
   const std::string path = absoluteFolder(folder);
   if (!createPrivateFolders(path)) return false;
   const std::lock_guard lock(folders().mutex);
+  // Opened anew, before the game writes there: what a kill cut short is of no use to anyone.
+  if (folders().writable != path) removeDrafts(path);
   folders().writable = path;
   return true;
 }

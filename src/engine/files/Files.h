@@ -17,7 +17,8 @@ void setAssetRoot(std::string_view folder);
 /// Ends with "/"; empty until set.
 std::string assetRoot();
 
-/// Creates the folder, with its parents, for the user alone. False when it cannot be made or written to.
+/// Creates the folder, with its parents, for the user alone. False when it cannot be made or written to. A
+/// folder other than the present one is cleared of the drafts that kills left in it.
 bool setWritableDirectory(std::string_view folder);
 /// Absolute, and ends with "/"; empty until set.
 std::string writableDirectory();

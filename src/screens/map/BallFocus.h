@@ -17,7 +17,7 @@ class Avatar;
 class BallFocus : public engine::Node {
  public:
   static engine::Shared<BallFocus> create();
-  bool init();
+  bool init() override;
 
   /// Puts the node at `start` and rolls the ball from the middle through `points`, which are relative to it.
   void move(engine::Vec2 start, std::vector<engine::Vec2> points);

@@ -151,6 +151,20 @@ void GameManager::stop() {
   saveCache();
   tarvo::CronJob::getInstance()->stop();
   NetClient::getInstance()->stop();
+  releaseKept();
+}
+
+void GameManager::releaseKept() {
+  // They hold the pictures of the engine run that is ending, which a new run, perhaps with another graphics
+  // context, must not draw or delete; the next run makes its own.
+  mapScreen_ = nullptr;
+  tableScreen_ = nullptr;
+  settingPopup_ = nullptr;
+  exitPopup_ = nullptr;
+  resultPopup_ = nullptr;
+  chargePopup_ = nullptr;
+  mailPopup_ = nullptr;
+  requestHeartPopup_ = nullptr;
 }
 
 void GameManager::saveCache() {

@@ -66,6 +66,7 @@ class GameManager final : public tarvo::BaseManager,
   bool init() override;
   /// Sets up the screen, the assets and the clients, and runs the root scene. The game data follows shortly.
   void start() override;
+  /// Saves, stops the clients and lets go of the screens and popups that it keeps.
   void stop() override;
   void saveCache();
   void onEnterBackground();
@@ -97,7 +98,7 @@ class GameManager final : public tarvo::BaseManager,
   /// Null until the player has been to the map.
   MapScreen* getMapScreen() const { return mapScreen_.get(); }
 
-  // The popups that are kept for the life of the process. These make theirs on first use...
+  // The popups that are kept while the engine runs. These make theirs on first use...
 
   SettingPopup* settingPopup();
   ExitgamePopup* exitPopup();
@@ -323,6 +324,7 @@ class GameManager final : public tarvo::BaseManager,
  private:
   ~GameManager() override;
 
+  void releaseKept();
   void fitToScreen();
   void configureClients();
   void loadRecords();

@@ -102,6 +102,9 @@ void GameManager::refillHeartsSinceLastUpdate() {
 }
 
 void GameManager::saveGameDataToFile() {
+  // The player's count of stars must not reach the disk ahead of the stars, which the seasons hold: a season
+  // that a failing disk kept back is written first, and while it cannot be the game data waits too.
+  if (!ManagerSeasion::getInstance()->saveUnsaved()) return;
   if (gameData_) saveFile::write(saveFile::kGameData, *gameData_);
 }
 

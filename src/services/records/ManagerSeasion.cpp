@@ -81,6 +81,14 @@ void ManagerSeasion::updateSeasion(const tarvo::ZrObject* reply, bool replace) {
   season.downloadResource();
 }
 
+bool ManagerSeasion::saveUnsaved() const {
+  bool saved = true;
+  for (const auto& [key, season] : seasons_) {
+    if (season->isUnsaved()) saved = season->saveSeasion() && saved;
+  }
+  return saved;
+}
+
 void ManagerSeasion::downloadResource(const tarvo::ZrObject*) const {
   saveFile::read(engine::files::writablePath(saveFile::kGameData));
 }

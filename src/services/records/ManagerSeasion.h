@@ -30,6 +30,8 @@ class ManagerSeasion : public engine::RefCounted {
   /// With `replace`, `reply` is a season from the service, which is stored under its "id". Without, every
   /// season recounts its stars and is saved.
   void updateSeasion(const tarvo::ZrObject* reply, bool replace);
+  /// Writes again each season whose last write failed; true when every season is on the disk as it is held.
+  bool saveUnsaved() const;
   /// Reads the saved game data and keeps nothing of it.
   void downloadResource(const tarvo::ZrObject* ignored) const;
 

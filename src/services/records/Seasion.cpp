@@ -64,8 +64,10 @@ void Seasion::loadLevels() {
   calculatorTotalStar();
 }
 
-void Seasion::saveSeasion() const {
-  if (data_) saveFile::write(saveFile::ofSeason(numberSeasion_), *data_);
+bool Seasion::saveSeasion() const {
+  if (!data_) return false;
+  unsaved_ = !saveFile::write(saveFile::ofSeason(numberSeasion_), *data_);
+  return !unsaved_;
 }
 
 void Seasion::updateSeasion(const ZrObject* season, const ZrObject*) {
@@ -113,7 +115,8 @@ void Seasion::saveLevel(int levelId) {
   calculatorTotalStar();
   ManagerSeasion::getInstance()->getTotalStar();
 
-  if (ZrObject* record = findLevelData(levelId)) {
+  ZrObject* record = findLevelData(levelId);
+  if (record) {
     const auto stars = starArray(level);
     record->add(stars, kStar);
     record->add(true, kIsChange);
@@ -122,9 +125,10 @@ void Seasion::saveLevel(int levelId) {
       ApiRequester::getInstance()->saveData(user().getUserId(), user().getHeart(), user().getStar(),
                                             levels.get());
     }
-    user().saveCache();
   }
-  saveSeasion();
+  // The stars reach the disk before the player's count of them: a kill or a full disk between the two files
+  // must not leave a count of stars that no level holds.
+  if (saveSeasion() && record) user().saveCache();
 }
 
 ZrObject* Seasion::findLevelData(int levelId) const {

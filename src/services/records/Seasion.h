@@ -17,7 +17,9 @@ class Seasion : public engine::RefCounted {
   void loadSeasionFromFile();
   /// Builds the level records anew from the data; hold a level by `Shared` to keep it across this.
   void loadLevels();
-  void saveSeasion() const;
+  /// False when the file could not be written; the old one is then left whole, and `isUnsaved` tells.
+  bool saveSeasion() const;
+  bool isUnsaved() const { return unsaved_; }
 
   /// Takes a new edition of the season from the service. The stars won stay, by position in the list.
   void updateSeasion(const tarvo::ZrObject* season, const tarvo::ZrObject* ignored = nullptr);
@@ -74,6 +76,7 @@ class Seasion : public engine::RefCounted {
   engine::Shared<tarvo::ZrObject> line_;
   int versionResource_ = 0;
   std::vector<engine::Shared<ObjectLevel>> levels_;
+  mutable bool unsaved_ = false;  // the last write of the file failed
 };
 
 }  // namespace kavo

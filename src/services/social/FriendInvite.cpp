@@ -106,8 +106,10 @@ void FriendInvite::resetHeart() { getCountFriendInviteHeart(); }
 void FriendInvite::addFriendRequested(const ZrObject* fbIds) {
   if (!fbIds || !fbIds->isVector()) return;
   if (!(*data_)[kFriendRequested].isVector()) data_->add(ZrObject::list(), kFriendRequested);
+  // The shell reports every request, so a friend asked again would make the file grow all day.
+  ZrObject& asked = *data_->at(kFriendRequested);
   for (const auto& id : fbIds->elements()) {
-    if (const std::string text = idOf(id.get()); !text.empty()) data_->at(kFriendRequested)->add(text);
+    if (const std::string text = idOf(id.get()); !text.empty() && !lists(asked, text)) asked.add(text);
   }
   save();
 }

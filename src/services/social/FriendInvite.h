@@ -31,6 +31,7 @@ class FriendInvite : public engine::RefCounted {
   void resetTurn();
   void resetHeart();
 
+  /// Notes the friends asked for hearts, each once.
   void addFriendRequested(const tarvo::ZrObject* fbIds);
   /// Those of `friends` who have not been asked for hearts yet.
   std::vector<engine::Shared<tarvo::ZrObject>> getFriendNotRequest(const tarvo::ZrObject* friends) const;

@@ -19,18 +19,18 @@ engine::Shared<ZrObject> decode(const std::optional<std::string>& bytes) {
   return tree->isMap() ? tree : nullptr;
 }
 
-void store(const std::string& name, const std::string& bytes) {
-  if (tarvo::Storeage::getInstance()->write(engine::files::writablePath(name), bytes) < 0) {
-    engine::log("Cannot write %s", name.c_str());
-  }
+bool store(const std::string& name, const std::string& bytes) {
+  if (tarvo::Storeage::getInstance()->write(engine::files::writablePath(name), bytes) >= 0) return true;
+  engine::log("Cannot write %s", name.c_str());
+  return false;
 }
 
 }  // namespace
 
 engine::Shared<ZrObject> read(const std::string& path) { return decode(engine::files::read(path)); }
 
-void write(const std::string& name, const ZrObject& tree) {
-  store(name, tarvo::encrypted(tree.toString(), tarvo::buildConfig().gameDataKey));
+bool write(const std::string& name, const ZrObject& tree) {
+  return store(name, tarvo::encrypted(tree.toString(), tarvo::buildConfig().gameDataKey));
 }
 
 engine::Shared<ZrObject> load(const std::string& name, std::string_view essential, tarvo::ZrObjectType kind) {

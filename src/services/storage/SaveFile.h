@@ -16,8 +16,9 @@ inline constexpr char kDamagedSuffix[] = ".damaged";
 /// The map in the file that `path` resolves to; null when it is missing or holds anything else.
 engine::Shared<tarvo::ZrObject> read(const std::string& path);
 
-/// Replaces the file `name` in the writable directory. A failure leaves the old one and is only logged.
-void write(const std::string& name, const tarvo::ZrObject& tree);
+/// Replaces the file `name` in the writable directory. A failure leaves the old one, is logged and gives
+/// false.
+bool write(const std::string& name, const tarvo::ZrObject& tree);
 
 /// The player's copy of the file `name`. One that cannot be parsed, or whose member `essential` is not of the
 /// given kind, is set aside. Without a copy the shipped file is copied in; null when there is none either.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <numeric>
 #include <optional>
 
 #include "simulation/physics/BallType.h"
@@ -43,6 +44,12 @@ class ContactSchedule {
   void offer(int ball, double time, int partner);
 
   std::array<Entry, kBallCount> entries_;
+  /// The balls by where their reach along the table begins; kept, as the next step finds it nearly sorted.
+  std::array<int, kBallCount> alongTable_ = [] {
+    std::array<int, kBallCount> balls{};
+    std::iota(balls.begin(), balls.end(), 0);
+    return balls;
+  }();
 };
 
 }  // namespace kavo

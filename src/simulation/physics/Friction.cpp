@@ -38,7 +38,8 @@ void slide(BallType& ball, RealVector slip, const Materials& materials) {
     ball.w = spinBefore + spinUp * slideTime;
     rollWithoutSlip(ball);
   }
-  if (vec_abs(ball.w) < materials.spinThreshold && vec_abs(ball.v) < materials.slideThreshSpeed) stop(ball);
+  if (vec_shorter(ball.w, materials.spinThreshold) && vec_shorter(ball.v, materials.slideThreshSpeed))
+    stop(ball);
 }
 
 /// The torque against spin about the vertical.
@@ -49,7 +50,7 @@ double spinResistance(const BallType& ball, const Materials& materials) {
     return std::copysign(mu * ball.m * materials.gravity * kSpinArm, ball.w.z);
   };
   if (spin > materials.spinThreshold) return torque(materials.muSlide);
-  if (spin < materials.spinThreshold && vec_abs(ball.v) < materials.slideThreshSpeed) {
+  if (spin < materials.spinThreshold && vec_shorter(ball.v, materials.slideThreshSpeed)) {
     return torque(kFinalSpinBrake * materials.muSlide);
   }
   return 0;
@@ -63,7 +64,7 @@ void roll(BallType& ball, double slipSpeed, const Materials& materials) {
   ball.w -= torque * (1 / ball.I) * ball.t;
   if (vec_mul(ball.w, spinBefore) < 0 && vec_abs(ball.w) >= materials.spinThreshold) engine::log("Nan vl");
   rollWithoutSlip(ball);
-  if (slipSpeed <= kCleanRollSlip && vec_abs(ball.v) < materials.slideThreshSpeed) stop(ball);
+  if (slipSpeed <= kCleanRollSlip && vec_shorter(ball.v, materials.slideThreshSpeed)) stop(ball);
 }
 
 }  // namespace

@@ -116,8 +116,9 @@ void GameWorld::proceed_dt_only(BallsType& balls, double time) {
     ball.r += ball.v * time;
     ball.r.z = 0;
     if (ball.w == vec_null()) continue;
-    const double turn = vec_abs(ball.w) * time;
-    if (turn > kLeastTurn) rot_ax(ball.w, ball.b.data(), static_cast<int>(ball.b.size()), turn);
+    const double spin = vec_abs(ball.w);
+    const double turn = spin * time;
+    if (turn > kLeastTurn) rot_ax(ball.w, spin, ball.b.data(), static_cast<int>(ball.b.size()), turn);
   }
 }
 

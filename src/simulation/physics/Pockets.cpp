@@ -22,11 +22,23 @@ bool passesOver(const BallType& ball, const HoleType& pocket, double dt) {
   return vec_abs(toPocket - toNearest) < pocket.radius && vec_abs(toNearest) <= vec_abs(travel);
 }
 
+/// Added to the rough test of reach, so that rounding never hides a pocket from the exact one.
+constexpr double kReachSlack = 1e-6;  // m
+
+/// Whether the centre comes near enough to the pocket, across and along, for `passesOver` to hold.
+bool mayPassOver(const BallType& ball, const HoleType& pocket, double dt) {
+  const double reach = pocket.radius + kReachSlack;
+  return std::abs(pocket.pos.x - ball.r.x) < reach + std::abs(ball.v.x) * dt &&
+         std::abs(pocket.pos.y - ball.r.y) < reach + std::abs(ball.v.y) * dt;
+}
+
 }  // namespace
 
 int ball_in_hole(const BallType& ball, const BordersType& borders, double dt) {
   for (int k = 0; k < borders.nrhole; ++k) {
-    if (isPastRim(ball.r, borders.hole[k]) && passesOver(ball, borders.hole[k], dt)) return k + 1;
+    const HoleType& pocket = borders.hole[k];
+    if (mayPassOver(ball, pocket, dt) && isPastRim(ball.r, pocket) && passesOver(ball, pocket, dt))
+      return k + 1;
   }
   return 0;
 }

@@ -41,6 +41,18 @@ constexpr RealVector vec_cross(RealVector a, RealVector b) {
 constexpr double vec_abssq(RealVector a) { return vec_mul(a, a); }
 inline double vec_abs(RealVector a) { return std::sqrt(vec_abssq(a)); }
 
+/// Exactly `vec_abs(a) < length`. The root is taken only where the squares lie too close to tell them apart.
+inline bool vec_shorter(RealVector a, double length) {
+  constexpr double kTooClose = 1e-9;  // relative; far more than the rounding of a square and of its root
+  const double square = vec_abssq(a);
+  const double bound = length * length;
+  if (length > 0 && std::isnormal(bound)) {
+    if (square < bound * (1 - kTooClose)) return true;
+    if (square > bound * (1 + kTooClose)) return false;
+  }
+  return std::sqrt(square) < length;
+}
+
 /// A vector no longer than this has no direction.
 constexpr double kNegligibleLength = 1e-50;
 
@@ -68,6 +80,8 @@ RealVector vec_surf_proj(RealVector a, RealVector b, RealVector n, RealVector p0
 /// Turns the vectors right-handedly by `phi` radians. The axis is given in table coordinates and the vectors
 /// in screen coordinates, so the axis is first turned by -90 degrees about z.
 void rot_ax(RealVector axis, RealVector* vectors, int count, double phi);
+/// `rot_ax` for an axis whose length, `vec_abs(axis)`, is known already.
+void rot_ax(RealVector axis, double length, RealVector* vectors, int count, double phi);
 /// `v` turned as by `rot_ax` about `w`, by the length of `w`.
 RealVector vec_rotate(RealVector v, RealVector w);
 

@@ -16,13 +16,15 @@ constexpr float kUpright = 90;
 
 using tarvo::fScale;
 
+engine::Vec2 AngleSelector::getPivot() { return fScale(kPivot); }
+
 engine::Shared<engine::Sprite> AngleSelector::getCenterBackground() {
   return engine::Sprite::create("table_dogoc.png");
 }
 
 bool AngleSelector::addAnchorNode() {
-  tarvo::addSprite(this, "table_dogoc_1.png", fScale(kPivot));
-  needle_ = tarvo::addSprite(this, "table_dogoc_2.png", fScale(kPivot), kNeedleAnchor).get();
+  tarvo::addSprite(this, "table_dogoc_1.png", getPivot());
+  needle_ = tarvo::addSprite(this, "table_dogoc_2.png", getPivot(), kNeedleAnchor).get();
   label_ = tarvo::addLabel(
                this, "0", fScale(435, 440),
                {.size = fScale(60), .anchor = engine::anchor::kRight, .align = engine::TextAlign::Right})
@@ -31,7 +33,7 @@ bool AngleSelector::addAnchorNode() {
 }
 
 void AngleSelector::updateValue(engine::Vec2 point) {
-  const engine::Vec2 fromPivot = point - fScale(kPivot);
+  const engine::Vec2 fromPivot = point - getPivot();
   updateValue(fromPivot.x <= 0 ? kUpright : std::clamp(engine::degrees(fromPivot.angle()), 0.f, kUpright));
 }
 

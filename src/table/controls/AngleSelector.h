@@ -13,6 +13,8 @@ class AngleSelector : public iSelector {
   static engine::Shared<AngleSelector> create() { return engine::create<AngleSelector>(); }
 
   float getValue() const { return angle_; }
+  /// Where the needle turns, in the pad's coordinates.
+  static engine::Vec2 getPivot();
   void setAngle(float degrees) { updateValue(degrees); }
   void reset() override { setAngle(kStartAngle); }
   /// Points the needle at the touch.

@@ -14,14 +14,14 @@ class CenterSelector : public iSelector {
   void setCenter(engine::Vec2 center) { moveMark(center * reach()); }
   void reset() override { setCenter({}); }
   void updateValue(engine::Vec2 point) override;
+  /// How far the mark can go from the middle and still lie on the face.
+  float reach() const { return (width() - mark_->width()) / 2; }
 
  protected:
   engine::Shared<engine::Sprite> getCenterBackground() override;
   bool addAnchorNode() override;
 
  private:
-  /// How far the mark can go from the middle and still lie on the face.
-  float reach() const { return (width() - mark_->width()) / 2; }
   void moveMark(engine::Vec2 offset);
 
   engine::Sprite* mark_ = nullptr;

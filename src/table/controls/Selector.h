@@ -25,6 +25,8 @@ class Selector : public tarvo::ViewControl {
   /// The elevation, from 0 to 90 degrees.
   float getValue() const { return elevationPad_->getValue(); }
 
+  /// The large pad, which takes the touch.
+  iSelector* getCenterArea() const { return activePad_; }
   CenterSelector* getSpinPad() const { return spinPad_; }
   AngleSelector* getElevationPad() const { return elevationPad_; }
 

@@ -108,7 +108,7 @@ void OfflineScreen::offerVideoForRollback(const std::string& title, bool setPurp
   // Until the video comes back, the rollback is on its way; a box closed without asking for one is not.
   rollbackPending_ = true;
   const auto asked = std::make_shared<bool>(false);
-  box->setOnclickCenter([this, asked, setPurpose] {
+  box->setOnclickCenter([asked, setPurpose] {
     *asked = true;
     if (setPurpose) manager().setTypeWatchVideo(TypeWatchVideo::Rollback);
     manager().requestVideo(manager().getTypeWatchVideo());

@@ -83,7 +83,11 @@ TEST_F(MailPopupTest, AnsweringAMailSendsItsRequestAndTakesItOffTheList) {
   EXPECT_EQ(asked("/friend/markBeat"), 1u);
   EXPECT_FALSE(hasMail(Mail::Beaten));
 
-  game.stage().tap(*rowOf(Mail::HeartSent)->getButton());
+  // Looked at before the next frame, which may already bring the reply.
+  const engine::Vec2 heart = rowOf(Mail::HeartSent)->getButton()->worldBox().center();
+  game.stage().touchDown(heart);
+  game.stage().step();
+  game.stage().touchUp(heart);
   EXPECT_TRUE(isWaiting());
   settle();
   EXPECT_FALSE(isWaiting());

@@ -22,6 +22,7 @@ TEST_F(Social, AFriendCountsOnceADayForEachReward) {
   invites.set(json(R"(["a","b","a"])").get(), true);
   EXPECT_FALSE(invites.set("a", false));
   invites.addFriendRequested(json("[12]").get());
+  invites.addFriendRequested(json(R"(["12",12])").get());  // the shell reports each request again
   EXPECT_EQ(savedBytes("friend.dat"),
             R"({"friendInviteHeart":["a"],"friendInviteTurn":["a","b"],"friendRequested":["12"],)"
             R"("inviteHeart":1,"inviteTurn":2,"timeResetFriendInvite":1700001234})");

@@ -1,6 +1,7 @@
 #include "simulation/Tables.h"
 #include "simulation/physics/ContactTime.h"
 #include "simulation/physics/Impact.h"
+#include "simulation/physics/Pockets.h"
 
 namespace kavo {
 namespace {
@@ -83,6 +84,21 @@ TEST_F(Physics, ABallFallsIntoASidePocketAndRattlesFiveTimes) {
   EXPECT_EQ(ball(0).bounce, 5);
 }
 
+TEST_F(Physics, ABallThatCrossedAPocketWithinTheStepFallsIn) {
+  // Each centre has run over the pocket's middle and now lies beyond its rim.
+  const struct {
+    int pocket;
+    RealVector direction;
+  } cases[] = {{1, {1, 0, 0}}, {2, vec_unit({1, 1, 0})}};
+  for (const auto& c : cases) {
+    const HoleType& pocket = borders().hole[c.pocket];
+    BallType& crossing = ball(0);
+    crossing.r = pocket.pos + c.direction * (pocket.radius + 0.01);
+    crossing.v = c.direction * 8;  // m/s, to run 8 cm in the step
+    EXPECT_EQ(ball_in_hole(crossing, borders(), kStepTime), c.pocket + 1) << c.pocket;
+  }
+}
+
 TEST_F(Physics, ASlowBallIsHurriedIntoThePocket) {
   place({{0, {0.537, 0}}});
   board.move({0.3, 0, 0}, rollingSpin({0.3, 0, 0}));
@@ -125,6 +141,27 @@ TEST_F(Physics, ABallRestingOnABorderByRoundingStillRebounds) {
   }
 }
 
+TEST_F(Physics, ABallThatReachesACushionOrAnEdgeAsTheStepEndsTouchesIt) {
+  const int edge = 16;
+  const double edgeY = borders().border[edge].pnt1.y;
+  const double aside = 0.01;  // from the edge's line towards the pocket
+  const struct {
+    int border;
+    double y, offAtTouch;  // how far the centre is from the cushion's line when they touch
+  } cases[] = {{0, 0.5, kRadius},
+               {edge, edgeY - std::copysign(aside, edgeY), std::sqrt(kRadius * kRadius - aside * aside)}};
+  for (const auto& c : cases) {
+    for (const double speed : {0.5, 2.0, 6.0}) {
+      place({{0, {kHalfWidth - c.offAtTouch - speed * 0.99 * kStepTime, c.y}}});
+      board.getWorld().resetAllParams();
+      board.move({speed, 0, 0}, {});
+      step();
+      EXPECT_THAT(board.getWorld().getTraceBack(), ElementsAre(TracedContact{0, ~c.border}))
+          << c.border << " at " << speed << " m/s";
+    }
+  }
+}
+
 TEST_F(Physics, OverlappingBallsCollideAtOnceUnlessTheyPart) {
   place({{0, {0, 0}}, {1, {0, std::nextafter(kDiameter, 0)}}});
   ball(0).v = {0, 1, 0};
@@ -138,6 +175,25 @@ TEST_F(Physics, OfTwoContactsAtOnceTheLowerBallsComesFirst) {
   ball(3).v = ball(7).v = {1, 0, 0};
   step();
   EXPECT_THAT(board.getWorld().getTraceBack(), ElementsAre(TracedContact{3, ~0}, TracedContact{7, ~0}));
+}
+
+TEST_F(Physics, BallsThatMeetLateInAStepAreFoundWhicheverMoves) {
+  // Each pair closes in at 4 m/s and touches just before the step ends.
+  const double gap = 4 * 0.99 * kStepTime;
+  const struct {
+    int behind, ahead;
+    double speedBehind, speedAhead;
+  } cases[] = {{2, 5, 2, -2}, {5, 2, 2, -2}, {2, 5, 4, 0}, {5, 2, 0, -4}, {2, 5, 6, 2}};
+  for (const auto& c : cases) {
+    place({{0, {-0.4, -0.9}}, {c.behind, {0.2, 0}}, {c.ahead, {0.2, kDiameter + gap}}});
+    board.getWorld().resetAllParams();
+    ball(c.behind).v = {0, c.speedBehind, 0};
+    ball(c.ahead).v = {0, c.speedAhead, 0};
+    step();
+    EXPECT_THAT(board.getWorld().getTraceBack(),
+                ElementsAre(TracedContact{std::min(c.behind, c.ahead), std::max(c.behind, c.ahead)}))
+        << c.behind << " behind " << c.ahead;
+  }
 }
 
 TEST_F(Physics, AShotEndsEvenWithEveryBallOnOneSpot) {

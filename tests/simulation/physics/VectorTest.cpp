@@ -1,3 +1,4 @@
+#include <limits>
 #include <numbers>
 
 #include "simulation/Tables.h"
@@ -21,6 +22,34 @@ TEST(RealVector, RotatesAboutTheAxisAsTheScreenSeesIt) {
   EXPECT_THAT(vec_rotate({1, 0, 0}, {0, 0, 0.3}), isNear({std::cos(0.3), std::sin(0.3), 0}));
   EXPECT_THAT(vec_rotate({1, 0, 0}, {kQuarterTurn, 0, 0}), isNear({0, 0, 1}));  // about -y
   EXPECT_THAT(vec_rotate({0, 1, 0}, {0, kQuarterTurn, 0}), isNear({0, 0, 1}));  // about +x
+}
+
+TEST(RealVector, TellsShorterAsTheRootWouldRightAtTheLength) {
+  const double most = std::numeric_limits<double>::max();
+  const auto expectAsTheRoot = [](RealVector v, double length) {
+    ASSERT_EQ(vec_shorter(v, length), vec_abs(v) < length) << length << " " << v.x << " " << v.y;
+  };
+  for (const double length : {static_cast<double>(0.05f), 1.0, 0.3, 3e-160, 1.3e154, 0.0, -1.0, most}) {
+    // Squares a few units of the last place either side of the length's: roots there round to the length.
+    double square = length * length;
+    for (int k = 0; k < 4; ++k) square = std::nextafter(square, 0);
+    const double side = length * (1 - 1e-6);
+    for (int k = 0; k < 8 && std::isnormal(length * length); ++k, square = std::nextafter(square, most)) {
+      const RealVector v{side, std::sqrt(square - side * side), 0};
+      ASSERT_EQ(vec_abssq(v), square);
+      expectAsTheRoot(v, length);
+    }
+    // Lengths across the margin within which the root is taken.
+    for (const double offset : {-1e-9, 0.0, 1e-9}) {
+      double part = length * (1 + offset) / std::sqrt(3);
+      for (int k = 0; k < 100; ++k) part = std::nextafter(part, 0);
+      for (int k = 0; k < 200; ++k, part = std::nextafter(part, most))
+        expectAsTheRoot({part, -part, part}, length);
+    }
+  }
+  EXPECT_FALSE(vec_shorter({std::nan(""), 0, 0}, 1));
+  EXPECT_FALSE(vec_shorter({1, 0, 0}, std::nan("")));
+  EXPECT_FALSE(vec_shorter({most, most, 0}, most));
 }
 
 TEST(RealVector, MeasuresLinesPlanesAndTriangles) {
