@@ -25,6 +25,8 @@ class Loadding : public tarvo::BasePopup {
   /// Adds to the time that is left; with none at all it waits for ever. `text` is a language key. Without a
   /// parent it covers the running scene.
   void showLoadding(engine::Node* parent, const std::string& text, double seconds);
+  /// The seconds until it gives up; none while it is not up, or when it was given no time and waits for ever.
+  float getTimeLeft() const { return remaining_; }
   /// Moves the spinner, for this showing only.
   void setPositionLoading(engine::Vec2 position);
 

@@ -1,0 +1,140 @@
+// Random play, against the local service and offline: whatever a player, the phone and the network do, the
+// game neither crashes nor leaves the player stuck. Run it in the sanitized build; for a long run, several
+// seeds side by side, each like
+//   KAVO_PLAY_EVENTS=100000 KAVO_PLAY_SEED=7 build/asan/tests/play_tests --gtest_filter='*RandomPlay*'
+// and with KAVO_PLAY_TRACE=1 each move is written out as it starts, for a run that a sanitizer stops.
+//
+// Stuck means this. Every so often, and at the end, the player goes back to the map by plain actions alone:
+// the back key, yes to the table's question whether to leave, on the title screen its play button, and after
+// quitting, launching the game again. That must take no more than `kMostWaysOut` actions, and a loading
+// overlay on the way must be gone by the end of the time that it was given.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "framework/ui/controls/Button.h"
+#include "framework/ui/popups/PopupManager.h"
+#include "play/RandomPlayer.h"
+#include "play/WholeGame.h"
+#include "screens/app/Loadding.h"
+#include "screens/map/MapScreen.h"
+#include "screens/popups/ButtonLogin.h"
+#include "screens/popups/NotifyPopup.h"
+#include "screens/splash/SplashScreen.h"
+
+namespace kavo {
+namespace {
+
+/// Of the back key, an answer or a button; a way back takes three on the table and two on the title screen.
+constexpr int kMostWaysOut = 12;
+constexpr long kCheckEvery = 250;  // events
+
+long setting(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::atol(text) : fallback;
+}
+
+tarvo::PopupManager& popups() { return *tarvo::PopupManager::getInstanse(); }
+
+/// An open popup that is neither a toast nor a notice, both of which go by themselves.
+bool isOpenPopup(const engine::Node& node) {
+  const auto* popup = dynamic_cast<const tarvo::BasePopup*>(&node);
+  return popup && popup->isShowing() && !popup->isClosing() &&
+         !dynamic_cast<const tarvo::ToastMessage*>(popup) &&
+         !dynamic_cast<const tarvo::TopdownMessage*>(popup);
+}
+
+const engine::Node* openPopupIn(const engine::Node& node) {
+  for (const engine::Shared<engine::Node>& child : node.children()) {
+    if (isOpenPopup(*child)) return child.get();
+    if (const engine::Node* deeper = openPopupIn(*child)) return deeper;
+  }
+  return nullptr;
+}
+
+class RandomPlay : public WholeGame {
+ protected:
+  /// The player is back on the map, and nothing stands over it.
+  bool isOnTheMap() {
+    return game.shown<MapScreen>() && !game.isChanging() && !openPopupIn(*engine::Director::get().scene());
+  }
+
+  /// Waits for the loading overlay, if one is up, as long as it has left; false if it is still there.
+  bool waitOutTheOverlay() {
+    const Loadding* overlay = shownPopup<Loadding>();
+    if (!overlay) return true;
+    if (overlay->getTimeLeft() <= 0) return false;
+    const double patience = overlay->getTimeLeft() + 1;
+    return stage.runUntil([] { return !shownPopup<Loadding>(); }, patience);
+  }
+
+  /// One plain action towards the map.
+  void takeAWayOut() {
+    if (engine::Director::get().isEnding()) return relaunch();
+    const engine::Node* front = popups().onTop();
+    const auto* question = dynamic_cast<const NotifyPopup*>(front);
+    if (question && game.shown<OfflineScreen>()) return tap(*question->getLeftButton());
+    const SplashScreen* title = game.shown<SplashScreen>();
+    if (!front && title && title->getPlayButton() && title->getPlayButton()->isVisibleInTree()) {
+      return tap(*title->getPlayButton());
+    }
+    stage.pressKey(engine::Key::Back);
+  }
+
+  /// The player quit; the host has stopped the game, and the player starts it again.
+  void relaunch() { ASSERT_TRUE(game.restart()); }
+
+  /// Empty when the player got back to the map; otherwise, what stood in the way.
+  std::string goBackToTheMap() {
+    for (int action = 0;; ++action) {
+      if (!waitOutTheOverlay()) return "a loading overlay outstayed its time-out";
+      // What the last action started: a screen coming in, a popup going.
+      stage.runUntil([this] { return !game.isChanging(); }, 5);
+      stage.run(0.5);
+      if (!game.settle()) return "the service did not answer";
+      if (isOnTheMap()) return {};
+      if (action == kMostWaysOut) return "still not on the map after " + std::to_string(action) + " actions";
+      takeAWayOut();
+    }
+  }
+
+  std::string whereThePlayerIs() {
+    std::string place = game.screen() ? RandomPlayer::kindOf(*game.screen()) : "no screen";
+    if (const engine::Node* popup = openPopupIn(*engine::Director::get().scene())) {
+      place += " under a " + RandomPlayer::kindOf(*popup);
+    }
+    return place;
+  }
+};
+
+TEST_P(RandomPlay, ThePlayerAlwaysFindsTheWayBackToTheMap) {
+  const long events = setting("KAVO_PLAY_EVENTS", 1500);
+  const long seed = setting("KAVO_PLAY_SEED", 1);
+  const bool trace = setting("KAVO_PLAY_TRACE", 0) != 0;
+  engine::random::seed(seed);
+  RandomPlayer player(game, seed);
+  for (long event = 1; event <= events; ++event) {
+    ASSERT_TRUE(player.move(trace)) << "the service did not answer, at event " << event << " of seed "
+                                    << seed;
+    if (engine::Director::get().isEnding()) {
+      ASSERT_NO_FATAL_FAILURE(relaunch());
+    }
+    const Loadding* overlay = shownPopup<Loadding>();
+    ASSERT_TRUE(!overlay || overlay->getTimeLeft() > 0)
+        << "a loading overlay that waits for ever, at event " << event << " of seed " << seed << ":\n"
+        << player.recentMoves();
+    if (event % kCheckEvery != 0 && event != events) continue;
+    if (trace) std::fprintf(stderr, "back to the map from %s\n", whereThePlayerIs().c_str());
+    const std::string stuck = goBackToTheMap();
+    ASSERT_EQ(stuck, "") << "at event " << event << " of seed " << seed << ", " << whereThePlayerIs()
+                         << "; the last moves:\n"
+                         << player.recentMoves();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RandomPlay, testing::ValuesIn(kModes));
+
+}  // namespace
+}  // namespace kavo
