@@ -115,6 +115,9 @@ TEST_F(MapItemTest, TheStandAloneBallRollsThroughItsPointsWithTheAvatarAbove) {
   EXPECT_FALSE(arrived);
   stage.run(0.35);
   EXPECT_TRUE(arrived);
+  if (const char* folder = std::getenv("KAVO_SHOTS")) {
+    EXPECT_TRUE(stage.screenshot(std::string(folder) + "/ball-focus.png"));
+  }
 }
 
 }  // namespace
