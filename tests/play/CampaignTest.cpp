@@ -40,17 +40,12 @@ constexpr bool kSanitized = false;
 #endif
 
 struct Memory {
-  size_t resident = 0;  // bytes of the process in memory
-  // The same once the allocator has given back the free pages in the middle of its heap, which it keeps for
-  // reuse; they pile up as the screens of each run are freed and made again.
-  size_t residentTrimmed = 0;
+  size_t resident = 0;   // bytes of the process in memory
   size_t allocated = 0;  // bytes that the allocator has handed out and not had back
 
   static Memory now() {
     Memory memory;
     memory.resident = residentBytes();
-    malloc_trim(0);
-    memory.residentTrimmed = residentBytes();
     const struct mallinfo2 info = mallinfo2();
     memory.allocated = info.uordblks + info.hblkhd;
     return memory;
@@ -65,8 +60,7 @@ struct Memory {
 };
 
 std::ostream& operator<<(std::ostream& out, const Memory& memory) {
-  return out << memory.resident / 1024 << " KiB resident (" << memory.residentTrimmed / 1024
-             << " KiB trimmed), " << memory.allocated / 1024 << " KiB allocated";
+  return out << memory.resident / 1024 << " KiB resident, " << memory.allocated / 1024 << " KiB allocated";
 }
 
 /// Whether `later` is within the growth allowed of `earlier`.
@@ -164,7 +158,7 @@ TEST_P(Campaign, EveryLevelIsWonWithEveryStarFromAFirstRun) {
             << "\n";
   if (!kSanitized) {
     EXPECT_PRED2(withinGrowth, afterLast.allocated, afterTenth->allocated);
-    EXPECT_PRED2(withinGrowth, afterLast.residentTrimmed, afterTenth->residentTrimmed);
+    EXPECT_PRED2(withinGrowth, afterLast.resident, afterTenth->resident);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Memory.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -28,6 +29,7 @@ Director::Director() : renderer_(std::make_unique<Renderer>()) {}
 Director::~Director() = default;
 
 bool Director::start(std::unique_ptr<Application> application) {
+  returnLargeBlocksAtOnce();
   application_ = std::move(application);
   inBackground_ = false;
   ending_ = false;
