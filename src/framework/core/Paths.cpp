@@ -22,15 +22,19 @@ bool staysInside(const std::string& name) {
 
 /// Takes the entry's size off `room`.
 bool extractEntry(const engine::ZipReader& archive, size_t index, const std::string& folder, size_t& room) {
-  const std::string name = archive.entryName(index).value_or("");
-  if (name.size() > kLongestEntryName || !staysInside(name) || !createFolderInPath(folder, name))
-    return false;
-  if (name.ends_with('/')) return true;
+  const std::optional<std::string> name = archive.entryName(index);
+  if (!name || name->size() > kLongestEntryName) return false;
+  if (!staysInside(*name)) {
+    engine::log("Passed over entry %s, which would land outside %s", name->c_str(), folder.c_str());
+    return true;
+  }
+  if (!createFolderInPath(folder, *name)) return false;
+  if (name->ends_with('/')) return true;
 
   const auto bytes = archive.readEntry(index, std::min(room, engine::files::kLargestFile));
   if (!bytes) return false;
   room -= bytes->size();
-  return engine::files::writeAtomically(appendItemPath(folder, name), *bytes);
+  return engine::files::writeAtomically(appendItemPath(folder, *name), *bytes);
 }
 
 }  // namespace

@@ -62,13 +62,18 @@ TEST_F(PathsTest, UnpacksAnArchiveInEitherMode) {
   EXPECT_EQ(engine::ZipReader::open(archive)->readEntry(0, 2), std::nullopt);
 }
 
-TEST_F(PathsTest, RefusesEscapingAndDamagedArchivesWithoutWritingAFile) {
+TEST_F(PathsTest, PassesOverEntriesThatWouldLandOutside) {
   const std::string out = dir_ / "out";
   createFolderIfNeed(out);
-  for (const std::string& name : {std::string("../evil"), std::string("a/../../evil"), dir_ / "evil"}) {
-    EXPECT_FALSE(uncompressZip(zipOf({name}), out, UnzipMode::IntoDestination)) << name;
-  }
+  ASSERT_TRUE(uncompressZip(zipOf({"../evil", "a/../../evil", dir_ / "evil", "kept"}), out,
+                            UnzipMode::IntoDestination));
   EXPECT_FALSE(fs::exists(dir_ / "evil"));
+  EXPECT_EQ(read(dir_ / "out/kept"), "kept");
+}
+
+TEST_F(PathsTest, RefusesDamagedArchivesWithoutWritingAFile) {
+  const std::string out = dir_ / "out";
+  createFolderIfNeed(out);
 
   const std::string whole = read(zipOf({"entry"})).value();
   std::string flipped = whole;

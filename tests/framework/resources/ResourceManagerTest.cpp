@@ -154,11 +154,12 @@ TEST_F(ResourceManagerThreadsTest, AHostileManifestReachesNoFileButItsOwn) {
   }
 
   server_.reply("", zipOf({"../../../evil"}));
-  EXPECT_THAT(update({{"file://" + save, asset("copy")},
-                      {server_.url("/1"), asset("../infouser.dat")},
-                      {server_.url("/2"), asset("slip.zip")},
-                      {server_.url("/3"), asset("../../evil")}}),
-              testing::EndsWith("4/4 after 3 failed, failed, finished"));
+  EXPECT_THAT(
+      update({{"file://" + save, asset("copy")},
+              {server_.url("/1"), asset("../infouser.dat")},
+              {server_.url("/2"), asset("slip.zip")},
+              {server_.url("/3"), asset("../../evil")}}),
+      testing::EndsWith("4/4 after 2 failed, failed, finished"));  // the archive passes over its entry
   EXPECT_EQ(read(save), "progress");
   EXPECT_FALSE(exists(dir_ / "evil") || exists(home_ + "tmp/copy"));
 
