@@ -76,7 +76,7 @@ bool PackageBase::decrypt() {
 }
 
 bool PackageBase::archive() {
-  if (data_.empty()) return false;
+  // An empty payload still compresses, to zlib's empty stream.
   uLongf size = compressBound(data_.size());
   std::string packed(size, '\0');
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data_.data()),

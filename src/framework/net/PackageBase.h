@@ -29,7 +29,8 @@ class PackageBase : public engine::RefCounted {
   bool getReleaseWhenPop() const { return releaseWhenPop_; }
   void setReleaseWhenPop(bool release) { releaseWhenPop_ = release; }
 
-  /// Each changes the payload in place; false, changing nothing, when there is none or it cannot be done.
+  /// Each changes the payload in place; false, changing nothing, when it cannot be done. There is nothing to
+  /// encipher, decipher or inflate in an empty payload, but it can be compressed.
   bool encrypt();
   bool decrypt();
   bool archive();

@@ -46,6 +46,7 @@ TEST(PackageTest, CompressesThenEnciphersAndSendsTheLengthHighByteFirst) {
   const std::string text(300, 'x');
   EXPECT_EQ(frameOf(text, false).substr(8, 4), "\0\0\x01\x2C"s);
   EXPECT_EQ(frameOf("", false), "");
+  EXPECT_EQ(frameOf("", true).size(), Package::kHeaderSize + 8) << "zlib's empty stream, enciphered";
 
   const std::string frame = frameOf(text, true);
   EXPECT_EQ(frame.substr(0, 5), "\x03\x01\x02\0\x01"s);
