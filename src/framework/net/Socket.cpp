@@ -39,7 +39,8 @@ Socket::OpenResult Socket::open(const IPAddress& address) {
   descriptor_ = ::socket(host.isIPV4() ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (descriptor_ < 0) return OpenResult::NoSocket;
   const int on = 1;
-  engine::log("Success: %d", setopt(IPPROTO_TCP, TCP_NODELAY, &on, sizeof on));
+  // The option call's own result: 0 when it took, -1 when not.
+  engine::log("Success: %d", setopt(IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) ? 0 : -1);
   setopt(SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   setNonblocking();
 
