@@ -13,6 +13,7 @@
 #include "framework/core/Url.h"
 #include "framework/core/ValueJson.h"
 #include "framework/native/NativeUtils.h"
+#include "services/account/Form.h"
 #include "services/api/Encode.h"
 #include "services/records/GameContext.h"
 #include "services/records/GameInfo.h"
@@ -201,10 +202,21 @@ void ApiRequester::removeDataRequestBykey(RequestKey key) {
 }
 
 std::string ApiRequester::formatParams(const engine::Value& value) {
-  if (value.isMap()) return tarvo::convertMapToUrlParmams(value.asMap());
   std::string text;
-  const char* separator = "";
-  for (const engine::Value& item : value.asList()) text += std::exchange(separator, "|") + item.asString();
+  std::string shown;  // parameters may hold an access token, so the log shows only the harmless ones
+  if (value.isMap()) {
+    text = tarvo::convertMapToUrlParmams(value.asMap());
+    sdk::Form form;
+    for (const auto& [name, item] : value.asMap()) form.emplace(name, item.asString());
+    shown = sdk::formForLog(form);
+  } else {
+    for (const engine::Value& item : value.asList()) {
+      const std::string_view bar = shown.empty() ? "" : "|";
+      text.append(bar).append(item.asString());
+      shown.append(bar).append(sdk::kHidden);
+    }
+  }
+  engine::log("Data: %s", shown.c_str());
   return text;
 }
 

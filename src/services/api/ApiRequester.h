@@ -90,7 +90,8 @@ class ApiRequester : public engine::RefCounted {
   void removeDataRequestBykey(RequestKey key);
   size_t rememberedCount() const { return remembered_.size(); }
 
-  /// A map as "a=1&b=2", a list as "1|2", anything else as an empty text. Nothing is escaped.
+  /// A map as "a=1&b=2", a list as "1|2", anything else as an empty text. Nothing is escaped. The log gets
+  /// the text with all but harmless values hidden.
   static std::string formatParams(const engine::Value& value);
 
  private:

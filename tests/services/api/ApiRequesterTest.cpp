@@ -32,6 +32,26 @@ TEST(Encode, SignsAsHs256) {
             "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk");
 }
 
+TEST(ApiRequester, FormatsParametersAndLogsNoSecretOfThem) {
+  const struct {
+    engine::Value value;
+    const char* text;
+    const char* logged;
+  } rows[] = {
+      {engine::ValueMap{{"accessToken", "SECRET"}, {"platform", 2}}, "accessToken=SECRET&platform=2",
+       "Data: accessToken=***&platform=2"},
+      {engine::ValueList{"SECRET", 2}, "SECRET|2", "Data: ***|***"},
+      {7, "", "Data: "},
+  };
+  for (const auto& row : rows) {
+    std::string log;
+    engine::setLogSink([&](std::string_view line) { log += line; });
+    EXPECT_EQ(ApiRequester::formatParams(row.value), row.text);
+    engine::setLogSink({});
+    EXPECT_EQ(log, row.logged);
+  }
+}
+
 TEST_F(ApiRequesterThreads, EveryRequestOfTheTableIsAcceptedWithItsParameters) {
   logIn();
   EXPECT_EQ(server->history().at(0).parameters, R"({"deviceId":"test-device","dtId":"1","platform":2})");
