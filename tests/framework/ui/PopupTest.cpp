@@ -129,6 +129,7 @@ TEST_F(PopupTest, ToastsTakeTurnsHurryWhileOthersWaitAndLetTouchesThrough) {
 
 TEST_F(PopupTest, AToastFitsItsBackgroundToEachText) {
   const auto toast = ToastMessage::create(std::string(59, 'w'));
+  EXPECT_EQ(toast->getContent()->position(), (Vec2{640, static_cast<float>(768 * 0.3)}));
   const LocalizationLabel* label = toast->getMessageLabel();
   EXPECT_EQ(label->lineCount(), 1);
   toast->setMessage(std::string(60, 'w'));

@@ -7,7 +7,10 @@
 namespace tarvo {
 namespace {
 
-constexpr engine::Vec2 kPlace{0.5f, 0.3f};  // as shares of the screen
+// Where the toast sits, as shares of the screen. The height's share is taken in double precision, which on
+// a 768-point screen puts the toast a float step lower than the float product would.
+constexpr float kPlaceX = 0.5f;
+constexpr double kPlaceY = 0.3;
 constexpr float kDefaultSeconds = 5;
 constexpr float kFadeSeconds = 0.25f;
 constexpr size_t kLongestSingleLine = 59;  // bytes
@@ -28,7 +31,9 @@ bool ToastMessage::init() {
   setCloseWhenTouchOut(false);
   setTimeToClose(kDefaultSeconds);
   const PopupConfig& look = PopupManager::getInstanse()->getPopupConfig();
-  setContent(addScale9Sprite(this, look.toastBackground, engine::visibleSize().at(kPlace), {}));
+  const engine::Size screen = engine::visibleSize();
+  const engine::Vec2 place{screen.width * kPlaceX, static_cast<float>(screen.height * kPlaceY)};
+  setContent(addScale9Sprite(this, look.toastBackground, place, {}));
   label_ = addLabel(getContent(), "", {}, {.font = look.font, .size = look.fontSize});
   if (!getContent() || !label_) return false;
   label_->setUpdateText([this](LocalizationLabel*) { fitBackground(); });
