@@ -151,10 +151,10 @@ void GameRule::rollback(bool automatic) {
   if (delegate_) delegate_->rollbackToGame(target.get(), automatic);
 }
 
-/// A result is worth storing when it has a star that the record lacks, and no fewer stars in all.
+/// A result is worth storing when it has a star that the record lacks. The host keeps the stars on record
+/// too, so a play that meets fewer goals than an earlier one still adds its new star.
 bool GameRule::isSave(const Stars& stored) const {
-  const bool hasNewStar = !std::ranges::equal(stars_, stored, std::less_equal{});
-  return hasNewStar && std::ranges::count(stars_, 1) >= std::ranges::count(stored, 1);
+  return !std::ranges::equal(stars_, stored, std::less_equal{});
 }
 
 void GameRule::saveResultToFile() {

@@ -47,12 +47,12 @@ void OfflineRule::reset() {
 }
 
 void OfflineRule::pushStartGame() {
-  if (!delegate_) return;
-  delegate_->updateBallCanEat(kOpenTable);
+  if (delegate_) delegate_->updateBallCanEat(kOpenTable);
   beginTurn(CueBallMode::BehindHeadString);
 }
 
 void OfflineRule::pushEndGame(std::string_view code) {
+  positions_.clear();  // a code that cannot be read tells of no ball at rest
   const std::optional<BoardState> shot = decodeBoardState(code);
   if (!shot) return;
   positions_ = shot->positions;

@@ -63,11 +63,12 @@ TEST(GameRule, DecidesHowALevelEnds) {
   }
 }
 
-TEST(GameRule, StoresAResultOnlyWithANewStarAndNoFewer) {
+TEST(GameRule, StoresAResultThatHasANewStar) {
+  // This host keeps what it is handed; the application manager keeps the better of each star.
   const struct {
-    Stars stored, played, kept;
+    Stars stored, played, after;
   } cases[] = {
-      {{0, 0, 0}, {0, 1, 0}, {0, 1, 0}}, {{1, 1, 0}, {0, 0, 1}, {1, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 0, 1}},
+      {{0, 0, 0}, {0, 1, 0}, {0, 1, 0}}, {{1, 1, 0}, {0, 0, 1}, {0, 0, 1}}, {{1, 0, 0}, {0, 0, 1}, {0, 0, 1}},
       {{1, 1, 0}, {1, 0, 0}, {1, 1, 0}}, {{0, 0, 1}, {1, 1, 0}, {1, 1, 0}},
   };
   for (const auto& c : cases) {
@@ -75,7 +76,7 @@ TEST(GameRule, StoresAResultOnlyWithANewStarAndNoFewer) {
     play.host.stored = c.stored;
     for (int i = 0; i < kGoalCount; ++i) play.rule.setStar(i, c.played[i]);
     play.shoot({hit(0, 3), pot(3)});
-    EXPECT_EQ(play.host.stored, c.kept);
+    EXPECT_EQ(play.host.stored, c.after);
   }
 }
 

@@ -108,8 +108,17 @@ TEST_F(FreePlay, BonusesPayOnTop) {
   EXPECT_THAT(points, ElementsAre(4000, 1000, 4000, 3000));
 }
 
-TEST_F(FreePlay, AMalformedCodeGetsNoVerdict) {
+TEST_F(FreePlay, AMalformedCodeGetsNoVerdictAndLeavesNoBallOnRecord) {
+  shoot(9, {});
   rule.pushEndGame("AP//");
+  EXPECT_EQ(rule.getTurnCount(), 2u);
+  rule.bringBallsToGame(kCueBall);
+  EXPECT_THAT(respotted, ElementsAre(kCueBall));
+}
+
+TEST(OfflineRule, StartsItsFirstTurnWithoutADelegate) {
+  OfflineRule rule;
+  rule.pushStartGame();
   EXPECT_EQ(rule.getTurnCount(), 1u);
 }
 
