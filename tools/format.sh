@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=(-i)
 [[ ${1:-} == --check ]] && mode=(--dry-run --Werror)
-find src hosts tools tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 |
+find src hosts tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 -n 40 -P "$(nproc)" clang-format "${mode[@]}"

@@ -6,8 +6,8 @@
 
 #include "framework/core/Keys.h"
 #include "framework/core/ZrObject.h"
+#include "fuzz/support/RunningGame.h"
 #include "services/api/ApiDelegate.h"
-#include "support/RunningGame.h"
 
 namespace {
 

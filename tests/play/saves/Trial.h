@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "saves/DiskFaults.h"
+#include "play/saves/DiskFaults.h"
 
 namespace trial {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "framework/ui/popups/PopupManager.h"
+#include "fuzz/support/InMemory.h"
 #include "screens/map/MapScreen.h"
-#include "support/InMemory.h"
 #include "support/game/GameStage.h"
 #include "table/level/OfflineScreen.h"
 

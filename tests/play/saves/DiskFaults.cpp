@@ -1,4 +1,4 @@
-#include "saves/DiskFaults.h"
+#include "play/saves/DiskFaults.h"
 
 #include <unistd.h>
 

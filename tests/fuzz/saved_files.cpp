@@ -12,12 +12,12 @@
 #include "engine/files/Files.h"
 #include "framework/core/BuildConfig.h"
 #include "framework/core/Cipher.h"
+#include "fuzz/support/RunningGame.h"
 #include "services/account/UserSDK.h"
 #include "services/social/FriendInvite.h"
 #include "services/storage/Resource.h"
 #include "services/storage/SaveFile.h"
 #include "services/storage/Setting.h"
-#include "support/RunningGame.h"
 
 namespace {
 

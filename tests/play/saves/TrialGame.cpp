@@ -1,4 +1,4 @@
-#include "saves/TrialGame.h"
+#include "play/saves/TrialGame.h"
 
 #include <cstdio>
 #include <fstream>

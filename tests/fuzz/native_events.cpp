@@ -10,7 +10,7 @@
 #include "engine/core/Utf8.h"
 #include "framework/native/NativeCodes.h"
 #include "framework/native/NativeUtils.h"
-#include "support/RunningGame.h"
+#include "fuzz/support/RunningGame.h"
 
 namespace {
 

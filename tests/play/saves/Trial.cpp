@@ -1,4 +1,4 @@
-#include "saves/Trial.h"
+#include "play/saves/Trial.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "saves/Trial.h"
-#include "saves/TrialGame.h"
+#include "play/saves/Trial.h"
+#include "play/saves/TrialGame.h"
 
 int main(int argc, char** argv) try {
   CLI::App app("Kills the game while it saves, and fills its disk, and checks what the next start finds");

@@ -8,7 +8,7 @@
 #include "engine/core/Inflate.h"
 #include "engine/files/AtomicFile.h"
 #include "framework/core/Paths.h"
-#include "support/InMemory.h"
+#include "fuzz/support/InMemory.h"
 #include "support/paths/Paths.h"
 
 namespace {
