@@ -52,9 +52,9 @@ class ScreenFixture : public testing::Test {
     return toast && toast->isShowing() ? toast->getMessageLabel()->getKeyText() : "";
   }
 
-  /// Saves a picture of the stage when KAVO_SCREENSHOTS names a folder.
+  /// Saves a picture of the stage when KAVO_SHOTS names a folder.
   void keepPicture(const std::string& name) {
-    if (const char* folder = std::getenv("KAVO_SCREENSHOTS")) {
+    if (const char* folder = std::getenv("KAVO_SHOTS")) {
       EXPECT_TRUE(stage.screenshot(std::string(folder) + "/" + name + ".png")) << name;
     }
   }

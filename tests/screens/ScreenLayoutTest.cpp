@@ -1,5 +1,5 @@
 // The title and the map at the screen sizes that phones have, in both languages: everything in view, nothing
-// on top of anything else. With KAVO_SCREENSHOTS set the pictures are kept there to be looked at.
+// on top of anything else. With KAVO_SHOTS set the pictures are kept there to be looked at.
 #include "screens/ScreenFixture.h"
 #include "screens/map/LevelItem.h"
 #include "screens/map/MapItem.h"

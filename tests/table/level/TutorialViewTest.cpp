@@ -71,9 +71,9 @@ class TutorialFixture {
   }
 
   static Size visible() { return engine::visibleSize(); }
-  /// Saves what the screen shows when a folder for pictures is named in KAVO_SCREENSHOTS.
+  /// Saves what the screen shows when a folder for pictures is named in KAVO_SHOTS.
   void look(const std::string& name) {
-    const char* folder = std::getenv("KAVO_SCREENSHOTS");
+    const char* folder = std::getenv("KAVO_SHOTS");
     if (!folder) return;
     const std::string language = tarvo::Language::getInstance()->getLanguage();
     stage.screenshot(std::string(folder) + "/tutorial-" + std::to_string(int(visible().width)) + "-" +
