@@ -397,8 +397,6 @@ unsigned ChargePopup::numberRowInGridView(tarvo::GridView* /*view*/) {
   return kind_ == TypeCharge::Cash ? static_cast<unsigned>(packages_.size()) : 3;
 }
 
-unsigned ChargePopup::numberColInGridView(tarvo::GridView* /*view*/, int /*row*/) { return 1; }
-
 engine::Shared<engine::Node> ChargePopup::cellForPosition(tarvo::GridView* view, tarvo::IndexPath path) {
   engine::Shared<ChargeCell> cell = view->dequeueUnusedCell<ChargeCell>();
   if (!cell) cell = ChargeCell::create();
@@ -416,12 +414,5 @@ engine::Shared<engine::Node> ChargePopup::cellForPosition(tarvo::GridView* view,
 }
 
 float ChargePopup::heighOfRow(tarvo::GridView* /*view*/, int /*row*/) { return fScale(ChargeCell::kWidth); }
-
-void ChargePopup::shouldTouchItemAt(tarvo::GridView* /*view*/, engine::Node* /*cell*/,
-                                    tarvo::IndexPath /*path*/) {}
-void ChargePopup::touchedItemAt(tarvo::GridView* /*view*/, engine::Node* /*cell*/,
-                                tarvo::IndexPath /*path*/) {}
-void ChargePopup::cancelTouchedItemAt(tarvo::GridView* /*view*/, engine::Node* /*cell*/,
-                                      tarvo::IndexPath /*path*/) {}
 
 }  // namespace kavo

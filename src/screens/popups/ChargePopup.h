@@ -121,12 +121,8 @@ class ChargePopup : public tarvo::ScalePopup,
   void setOnclickClose(Callback callback) { onClose_ = std::move(callback); }
 
   unsigned numberRowInGridView(tarvo::GridView* view) override;
-  unsigned numberColInGridView(tarvo::GridView* view, int row) override;
   engine::Shared<engine::Node> cellForPosition(tarvo::GridView* view, tarvo::IndexPath path) override;
   float heighOfRow(tarvo::GridView* view, int row) override;
-  void shouldTouchItemAt(tarvo::GridView* view, engine::Node* cell, tarvo::IndexPath path) override;
-  void touchedItemAt(tarvo::GridView* view, engine::Node* cell, tarvo::IndexPath path) override;
-  void cancelTouchedItemAt(tarvo::GridView* view, engine::Node* cell, tarvo::IndexPath path) override;
 
   tarvo::GridView* getGrid() const { return grid_.get(); }
   tarvo::Button* getCloseButton() const { return closeButton_.get(); }
