@@ -372,6 +372,23 @@ void reportRefusal(GameManager& game, BaseScreen* screen, RequestKey key, int ec
   if (screen) screen->onRequestFailed(isVideoStep(key) ? RequestKey::MarkVideo : key);
 }
 
+/// The text by which the player is told of an account error; one not listed is told as an unknown error.
+struct ErrorText {
+  sdk::AccountError error;
+  const char* key;
+};
+
+constexpr std::array kAccountErrorTexts = {
+    ErrorText{sdk::AccountError::Network, tarvo::textKey::kErrorAccountNetwork},
+    ErrorText{sdk::AccountError::BadData, tarvo::textKey::kErrorData},
+    ErrorText{sdk::AccountError::UserExists, tarvo::textKey::kErrorUserExist},
+    ErrorText{sdk::AccountError::UnknownUser, tarvo::textKey::kErrorUserDontExist},
+    ErrorText{sdk::AccountError::NoEmailOrPhone, tarvo::textKey::kDontUpdateEmailPhone},
+    ErrorText{sdk::AccountError::WrongLogin, tarvo::textKey::kErrorUserPwdInvalid},
+    ErrorText{sdk::AccountError::InvalidUserName, tarvo::textKey::kTextValidUserPassword},
+    ErrorText{sdk::AccountError::InvalidPassword, tarvo::textKey::kTextValidUserPassword},
+};
+
 }  // namespace
 
 void GameManager::onApiResponse(int code, engine::Shared<ZrObject> reply) {
@@ -394,33 +411,12 @@ void GameManager::onApiResponse(int code, engine::Shared<ZrObject> reply) {
 }
 
 void GameManager::onHandleError(sdk::AccountError code, const std::string& /*message*/) {
-  using sdk::AccountError;
   const char* key = tarvo::textKey::kTextUnknowError;
-  switch (code) {
-    case AccountError::Network:
-      key = tarvo::textKey::kErrorAccountNetwork;
+  for (const ErrorText& row : kAccountErrorTexts) {
+    if (row.error == code) {
+      key = row.key;
       break;
-    case AccountError::BadData:
-      key = tarvo::textKey::kErrorData;
-      break;
-    case AccountError::UserExists:
-      key = tarvo::textKey::kErrorUserExist;
-      break;
-    case AccountError::UnknownUser:
-      key = tarvo::textKey::kErrorUserDontExist;
-      break;
-    case AccountError::NoEmailOrPhone:
-      key = tarvo::textKey::kDontUpdateEmailPhone;
-      break;
-    case AccountError::WrongLogin:
-      key = tarvo::textKey::kErrorUserPwdInvalid;
-      break;
-    case AccountError::InvalidUserName:
-    case AccountError::InvalidPassword:
-      key = tarvo::textKey::kTextValidUserPassword;
-      break;
-    default:
-      break;
+    }
   }
   tarvo::StorePackage::getInstance()->pushEvent(
       tarvo::EventPackage::create(tarvo::SystemEvent::AccountError, tarvo::translate(key)));
