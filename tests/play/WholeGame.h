@@ -8,13 +8,15 @@
 #include <ostream>
 #include <string>
 
-#include "engine/scene/Director.h"
 #include "levels/LevelSource.h"
 #include "support/game/GameStage.h"
 #include "support/game/TableFinger.h"
+#include "support/ui/ShownPopup.h"
 #include "table/level/OfflineScreen.h"
 
 namespace kavo {
+
+using support::shownPopup;
 
 class UserInfo;
 
@@ -64,17 +66,6 @@ class WholeGame : public testing::TestWithParam<Mode> {
   /// Lets popups come and go, and what the service was asked be answered.
   void settle(double seconds = 0.5);
 
-  /// The last of that kind that is open, wherever it was put.
-  template <class Popup>
-  static Popup* shownPopup(engine::Node* node = engine::Director::get().scene()) {
-    Popup* found = nullptr;
-    for (const engine::Shared<engine::Node>& child : node->children()) {
-      if (Popup* deeper = shownPopup<Popup>(child.get())) found = deeper;
-      auto* popup = dynamic_cast<Popup*>(child.get());
-      if (popup && popup->isShowing() && !popup->isClosing()) found = popup;
-    }
-    return found;
-  }
   /// Whether the whole of the node lies on the screen.
   static bool isInView(const engine::Node& node);
   /// The language key of the toast on screen; empty without one.

@@ -12,16 +12,17 @@
 #include "framework/ui/Fonts.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "support/engine/Stage.h"
+#include "support/ui/Journal.h"
 
 namespace kavo {
 
 using engine::Shared;
 using engine::Size;
 using engine::Vec2;
+using support::Journal;
 using testing::ElementsAre;
-using Journal = std::vector<std::string>;
 
-class GameArtFixture : public testing::Test {
+class GameArtFixture : public testing::Test, protected support::Notes {
  protected:
   static constexpr Vec2 kMiddle{640, 384};
 
@@ -45,13 +46,7 @@ class GameArtFixture : public testing::Test {
       EXPECT_TRUE(stage.screenshot(std::string(folder) + "/" + name + ".png"));
     }
   }
-  std::function<void()> note(std::string entry) {
-    return [this, entry = std::move(entry)] { journal.push_back(entry); };
-  }
-  /// What has been noted since the last call.
-  Journal news() { return std::exchange(journal, {}); }
 
-  Journal journal;
   support::Stage stage;
 };
 

@@ -49,7 +49,6 @@ class MapScreen : public BaseScreen, public tarvo::GridViewDelegate, public tarv
   bool onPacket(tarvo::ZrObject* reply) override;
 
   unsigned numberRowInGridView(tarvo::GridView* view) override;
-  unsigned numberColInGridView(tarvo::GridView* view, int row) override;
   engine::Shared<engine::Node> cellForPosition(tarvo::GridView* view, tarvo::IndexPath path) override;
   float heighOfRow(tarvo::GridView* view, int row) override;
 

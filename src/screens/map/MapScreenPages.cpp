@@ -70,8 +70,6 @@ unsigned MapScreen::numberRowInGridView(tarvo::GridView* /*view*/) {
   return static_cast<unsigned>(ManagerSeasion::getInstance()->getCountSeasion()) + 1;
 }
 
-unsigned MapScreen::numberColInGridView(tarvo::GridView* /*view*/, int /*row*/) { return 1; }
-
 float MapScreen::heighOfRow(tarvo::GridView* /*view*/, int row) {
   if (row == ManagerSeasion::getInstance()->getCountSeasion()) return fScale(kEndLength);
   return row == 0 ? firstPageLength() : fScale(kPageLength);

@@ -283,11 +283,4 @@ engine::Shared<engine::Node> NoticePopup::cellForPosition(tarvo::GridView* /*vie
   return nullptr;
 }
 
-void NoticePopup::shouldTouchItemAt(tarvo::GridView* /*view*/, engine::Node* /*cell*/,
-                                    tarvo::IndexPath /*path*/) {}
-void NoticePopup::touchedItemAt(tarvo::GridView* /*view*/, engine::Node* /*cell*/,
-                                tarvo::IndexPath /*path*/) {}
-void NoticePopup::cancelTouchedItemAt(tarvo::GridView* /*view*/, engine::Node* /*cell*/,
-                                      tarvo::IndexPath /*path*/) {}
-
 }  // namespace kavo

@@ -126,9 +126,6 @@ class NoticePopup : public tarvo::ScalePopup,
   float heighOfRow(tarvo::GridView* view, int row) override;
   unsigned numberRowInGridView(tarvo::GridView* view) override;
   engine::Shared<engine::Node> cellForPosition(tarvo::GridView* view, tarvo::IndexPath path) override;
-  void shouldTouchItemAt(tarvo::GridView* view, engine::Node* cell, tarvo::IndexPath path) override;
-  void touchedItemAt(tarvo::GridView* view, engine::Node* cell, tarvo::IndexPath path) override;
-  void cancelTouchedItemAt(tarvo::GridView* view, engine::Node* cell, tarvo::IndexPath path) override;
 
   const std::vector<engine::Shared<ObjectNotify>>& getNotices() const { return notices_; }
   tarvo::LocalizationLabel* getEmptyLabel() const { return emptyLabel_.get(); }

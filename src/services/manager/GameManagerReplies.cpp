@@ -1,5 +1,5 @@
 // What each reply of the game service changes in the records, the saved game and the kept popups before the
-// screen that is shown gets it; and the results of the account and payment clients.
+// screen that is shown gets it. GameManagerAccounts.cpp has the results of the account and payment clients.
 #include <array>
 
 #include "engine/core/Events.h"
@@ -12,7 +12,6 @@
 #include "framework/core/TextKeys.h"
 #include "framework/core/Time.h"
 #include "framework/native/NativeUtils.h"
-#include "framework/net/StorePackage.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "screens/map/MapScreen.h"
 #include "screens/popups/ChargePopup.h"
@@ -46,7 +45,6 @@ constexpr char kUpdatePopupName[] = "Rollback";
 constexpr char kProgress[] = "progress";
 constexpr char kWait[] = "wait";
 constexpr char kEnable[] = "enable";
-constexpr char kOrderId[] = "orderId";
 constexpr char kSendSuccess[] = "send success";
 constexpr char kRequestSuccess[] = "request success";
 
@@ -391,63 +389,6 @@ void GameManager::onApiResponse(int code, engine::Shared<ZrObject> reply) {
   }
   if (ending == Ending::HideThenPacket) screen->hideLoadding();
   screen->onPacket(reply.get());
-}
-
-void GameManager::onHandleError(sdk::AccountError code, const std::string& /*message*/) {
-  using sdk::AccountError;
-  const char* key = tarvo::textKey::kTextUnknowError;
-  switch (code) {
-    case AccountError::Network:
-      key = tarvo::textKey::kErrorAccountNetwork;
-      break;
-    case AccountError::BadData:
-      key = tarvo::textKey::kErrorData;
-      break;
-    case AccountError::UserExists:
-      key = tarvo::textKey::kErrorUserExist;
-      break;
-    case AccountError::UnknownUser:
-      key = tarvo::textKey::kErrorUserDontExist;
-      break;
-    case AccountError::NoEmailOrPhone:
-      key = tarvo::textKey::kDontUpdateEmailPhone;
-      break;
-    case AccountError::WrongLogin:
-      key = tarvo::textKey::kErrorUserPwdInvalid;
-      break;
-    case AccountError::InvalidUserName:
-    case AccountError::InvalidPassword:
-      key = tarvo::textKey::kTextValidUserPassword;
-      break;
-    default:
-      break;
-  }
-  tarvo::StorePackage::getInstance()->pushEvent(
-      tarvo::EventPackage::create(tarvo::SystemEvent::AccountError, tarvo::translate(key)));
-}
-
-void GameManager::onHandleResponse(sdk::CommandType command, const ZrObject& /*document*/) {
-  auto event = tarvo::EventPackage::create(tarvo::SystemEvent::None);
-  if (command == sdk::CommandType::ProfileUpdate) {
-    event = tarvo::EventPackage::create(tarvo::SystemEvent::ProfileUpdated,
-                                        tarvo::translate(tarvo::textKey::kUpdateSuccess));
-  } else if (command == sdk::CommandType::ForgotPassword) {
-    event = tarvo::EventPackage::create(tarvo::SystemEvent::PasswordSent,
-                                        tarvo::translate(tarvo::textKey::kPasswordSend));
-  } else if (command == sdk::CommandType::Profile) {
-    engine::events::announce(tarvo::eventName::kChangeProfile);
-  }
-  tarvo::StorePackage::getInstance()->pushEvent(std::move(event));
-}
-
-void GameManager::onPaymentResponse(sdk::TransactionType transaction, sdk::ResponseCode code,
-                                    const ZrObject& document) {
-  hideLoadding();
-  const int ec = document.getIntByKey(tarvo::gateKey::kEc);
-  if (const ZrObject* message = document.at(kMsg)) showToast(tarvo::textFormater(message));
-  if (code == sdk::ResponseCode::Answered && transaction == sdk::TransactionType::StoreReceipt && ec == 0) {
-    shell().consumeIab(document.getStringByKey(kOrderId));
-  }
 }
 
 }  // namespace kavo

@@ -8,17 +8,18 @@
 #include "framework/ui/Factories.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "support/engine/Stage.h"
+#include "support/ui/Journal.h"
 
 namespace tarvo {
 
 using engine::Shared;
 using engine::Size;
 using engine::Vec2;
+using support::Journal;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Journal = std::vector<std::string>;
 
-class UiFixture : public testing::Test {
+class UiFixture : public testing::Test, protected support::Notes {
  protected:
   static constexpr Vec2 kMiddle{640, 384};
 
@@ -39,14 +40,8 @@ class UiFixture : public testing::Test {
     engine::frames::add(name, engine::SpriteFrame::fromTexture(texture));
   }
   static PopupManager& popups() { return *PopupManager::getInstanse(); }
-  std::function<void()> note(std::string entry) {
-    return [this, entry = std::move(entry)] { journal.push_back(entry); };
-  }
-  /// What has been noted since the last call.
-  Journal news() { return std::exchange(journal, {}); }
   engine::Node* root() { return &stage.scene(); }
 
-  Journal journal;
   support::Stage stage;
 };
 

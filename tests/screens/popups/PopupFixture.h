@@ -18,15 +18,16 @@
 #include "framework/ui/popups/PopupManager.h"
 #include "support/engine/RecordingShell.h"
 #include "support/engine/Stage.h"
+#include "support/ui/Journal.h"
 
 namespace kavo {
 
 using engine::Vec2;
+using support::Journal;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Journal = std::vector<std::string>;
 
-class PopupFixture : public testing::Test {
+class PopupFixture : public testing::Test, protected support::Notes {
  protected:
   static constexpr float kDesignWidth = 1280;
   static constexpr float kDesignHeight = 768;
@@ -51,12 +52,6 @@ class PopupFixture : public testing::Test {
 
   static void speak(const std::string& language) { tarvo::Language::getInstance()->loadLanguage(language); }
 
-  std::function<void()> note(std::string entry) {
-    return [this, entry = std::move(entry)] { journal.push_back(entry); };
-  }
-  /// What has been noted since the last call.
-  Journal news() { return std::exchange(journal, {}); }
-
   /// Shows the popup and lets its animation end.
   void open(tarvo::BasePopup* popup) {
     popup->showPopup();
@@ -70,7 +65,6 @@ class PopupFixture : public testing::Test {
   /// A place on the dimmer, outside any popup's box.
   static Vec2 outside() { return {10, 10}; }
 
-  Journal journal;
   support::RecordingShell shell;
   support::Stage stage;
 };

@@ -59,20 +59,20 @@ class ShopCallersTest : public ShopFixture {
 TEST_F(ShopCallersTest, TheMapsButtonsOpenWhatTheServiceSends) {
   ASSERT_NE(map, nullptr);
   press(map->getBuyGoldButton());
-  ASSERT_EQ(showing<ChargePopup>(), shop());
+  ASSERT_EQ(shownPopup<ChargePopup>(), shop());
   EXPECT_EQ(shop()->getTypeChange(), TypeCharge::Cash);
   EXPECT_EQ(shop()->getPackages().size(), 3u);
   EXPECT_FALSE(isWaiting());
   press(shop()->getCloseButton());
 
   press(map->getBuyHeartsButton());
-  ASSERT_EQ(showing<ChargePopup>(), shop());
+  ASSERT_EQ(shownPopup<ChargePopup>(), shop());
   EXPECT_EQ(shop()->getTypeChange(), TypeCharge::Lives);
   press(shop()->getCloseButton());
   EXPECT_EQ(game.shown<MapScreen>(), map);
 
   press(map->getHighScoreButton());
-  const HighScorePopup* board = showing<HighScorePopup>();
+  const HighScorePopup* board = shownPopup<HighScorePopup>();
   ASSERT_NE(board, nullptr);
   std::vector<std::string> names;
   for (const auto& record : board->getRecords()) names.push_back(record->getStringByKey("fullname"));
@@ -84,7 +84,7 @@ TEST_F(ShopCallersTest, TheMapsButtonsOpenWhatTheServiceSends) {
   service().addMail(uid, friends[0], Mail::HeartSent);
   pollMail();
   press(map->getMailButton());
-  ASSERT_EQ(showing<MailPopup>(), manager().getMailPopup());
+  ASSERT_EQ(shownPopup<MailPopup>(), manager().getMailPopup());
   EXPECT_EQ(manager().getMailPopup()->getGrid()->rowCount(), 1);
   // Mail that comes while the inbox is open shows at once, and an advert of the shell's takes the banner's
   // place.
@@ -101,10 +101,10 @@ TEST_F(ShopCallersTest, WithoutAHeartALevelOpensTheHeartsShopWhoseCloseLeadsToTh
   ASSERT_NE(page, nullptr);
   game.stage().tap(*page->getLevelItem(0)->getButton());
   settle();
-  ASSERT_EQ(showing<ChargePopup>(), shop());
+  ASSERT_EQ(shownPopup<ChargePopup>(), shop());
   EXPECT_EQ(shop()->getTypeChange(), TypeCharge::Lives);
   press(shop()->getCloseButton());
-  EXPECT_EQ(showing<ChargePopup>(), nullptr);
+  EXPECT_EQ(shownPopup<ChargePopup>(), nullptr);
   EXPECT_EQ(game.shown<MapScreen>(), map);
   EXPECT_FALSE(game.isChanging());
 }
@@ -112,7 +112,7 @@ TEST_F(ShopCallersTest, WithoutAHeartALevelOpensTheHeartsShopWhoseCloseLeadsToTh
 TEST_F(ShopCallersTest, FriendsTickedForHeartsAreAskedThroughTheShellAndThenTheService) {
   press(map->getBuyHeartsButton());
   press(card(2)->getBuyButton());
-  RequestHeartPopup* asking = showing<RequestHeartPopup>();
+  RequestHeartPopup* asking = shownPopup<RequestHeartPopup>();
   ASSERT_EQ(asking, manager().getRequestHeartPopup());
   ASSERT_EQ(asking->getRecords().size(), 3u);
   EXPECT_FALSE(isWaiting());
@@ -130,7 +130,7 @@ TEST_F(ShopCallersTest, FriendsTickedForHeartsAreAskedThroughTheShellAndThenTheS
   // Those asked today are not offered again.
   press(map->getBuyHeartsButton());
   press(card(2)->getBuyButton());
-  ASSERT_EQ(showing<RequestHeartPopup>(), asking);
+  ASSERT_EQ(shownPopup<RequestHeartPopup>(), asking);
   ASSERT_EQ(asking->getRecords().size(), 1u);
   EXPECT_EQ(asking->getRecords()[0]->getStringByKey("fullname"), kNames[1]);
 }

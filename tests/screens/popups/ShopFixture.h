@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "engine/scene/Director.h"
 #include "framework/native/NativeCodes.h"
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/popups/BasePopup.h"
@@ -14,9 +13,11 @@
 #include "framework/ui/scroll/GridView.h"
 #include "support/game/GameStage.h"
 #include "support/game/ProbeScreen.h"
+#include "support/ui/ShownPopup.h"
 
 namespace kavo {
 
+using support::shownPopup;
 using tarvo::NativeAction;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -60,17 +61,6 @@ class ShopFixture : public testing::Test {
   template <class Popup>
   Popup* onTop() {
     return dynamic_cast<Popup*>(tarvo::PopupManager::getInstanse()->onTop());
-  }
-  /// The last open popup of that kind, wherever it was put; null when there is none.
-  template <class Popup>
-  static Popup* showing(engine::Node* node = engine::Director::get().scene()) {
-    Popup* found = nullptr;
-    for (const engine::Shared<engine::Node>& child : node->children()) {
-      if (Popup* deeper = showing<Popup>(child.get())) found = deeper;
-      auto* popup = dynamic_cast<Popup*>(child.get());
-      if (popup && popup->isShowing() && !popup->isClosing()) found = popup;
-    }
-    return found;
   }
   /// The row's cell in view.
   template <class Cell>

@@ -9,10 +9,13 @@
 #include "engine/scene/View.h"
 #include "framework/core/EventNames.h"
 #include "framework/core/Keys.h"
+#include "framework/core/Language.h"
 #include "framework/core/Scale.h"
+#include "framework/core/TextKeys.h"
 #include "framework/core/Time.h"
 #include "framework/native/NativeCodes.h"
 #include "framework/native/NativeUtils.h"
+#include "framework/net/StorePackage.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "screens/app/GameScene.h"
 #include "screens/map/MapScreen.h"
@@ -415,6 +418,26 @@ TEST_F(RepliesTest, NewMailIsAnnouncedOnceAndReplacesTheList) {
   game.game().getSetting()->set("fbEnable", 0);
   reply(R"({"ec":0,"type":116,"list":[{"id":9}]})");
   EXPECT_EQ(NotifyManager::getInstance()->getCount(), 3);
+}
+
+TEST_F(RepliesTest, AnAccountErrorReachesTheScreenInThePlayersWords) {
+  using sdk::AccountError;
+  namespace text = tarvo::textKey;
+  const std::pair<AccountError, const char*> cases[] = {
+      {AccountError::Network, text::kErrorAccountNetwork},
+      {AccountError::InvalidUserName, text::kTextValidUserPassword},
+      {AccountError::InvalidPassword, text::kTextValidUserPassword},
+      {AccountError::Rejected, text::kTextUnknowError},
+  };
+  tarvo::StorePackage& store = *tarvo::StorePackage::getInstance();
+  for (const auto& [error, key] : cases) {
+    store.clearEvent();
+    game.game().onHandleError(error, "");
+    const engine::Shared<tarvo::EventPackage> event = store.getEvent();
+    ASSERT_TRUE(event) << key;
+    EXPECT_EQ(event->getSystemEvent(), tarvo::SystemEvent::AccountError);
+    EXPECT_EQ(event->getData(), tarvo::translate(key));
+  }
 }
 
 // The shell's events and the app's life.

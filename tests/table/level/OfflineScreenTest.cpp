@@ -1,7 +1,6 @@
 #include "table/level/OfflineScreen.h"
 
 #include "engine/render/FrameCache.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "framework/core/Scale.h"
 #include "framework/core/Time.h"
@@ -13,6 +12,7 @@
 #include "screens/popups/VideoPopup.h"
 #include "services/records/ObjectLevel.h"
 #include "services/records/UserInfo.h"
+#include "support/ui/ShownPopup.h"
 #include "table/level/BallRow.h"
 #include "table/level/GoalMarkers.h"
 #include "table/level/LevelHeader.h"
@@ -22,17 +22,7 @@
 namespace kavo {
 namespace {
 
-/// The last of that kind that is open, wherever it was put.
-template <class Popup>
-Popup* shownPopup(engine::Node* node = engine::Director::get().scene()) {
-  Popup* found = nullptr;
-  for (const engine::Shared<engine::Node>& child : node->children()) {
-    if (Popup* deeper = shownPopup<Popup>(child.get())) found = deeper;
-    auto* popup = dynamic_cast<Popup*>(child.get());
-    if (popup && popup->isShowing() && !popup->isClosing()) found = popup;
-  }
-  return found;
-}
+using support::shownPopup;
 
 class LevelPlayScreen : public LevelTable {};
 
