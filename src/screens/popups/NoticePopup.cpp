@@ -212,9 +212,10 @@ bool NoticePopup::compareNotifyById(const engine::Shared<ObjectNotify>& a,
 
 int NoticePopup::getCount() {
   int count = static_cast<int>(notices_.size());
-  const auto reward =
-      std::ranges::find_if(notices_, [](const auto& notice) { return notice->getIsReward(); });
-  if (reward != notices_.end() && (*reward)->hasNothingToClaim()) --count;
+  // Only one reward notice is taken off, should the list ever hold two.
+  if (std::ranges::any_of(
+          notices_, [](const auto& notice) { return notice->getIsReward() && notice->hasNothingToClaim(); }))
+    --count;
   // A delegate may take itself off the list as it hears the count.
   const std::vector<Listener> listeners = delegates_;
   for (const Listener& listener : listeners) listener.delegate->onNotifyCount(count);

@@ -66,6 +66,15 @@ TEST_F(NoticePopupTest, ARewardWithNothingLeftIsNotCountedAndItsRowFolds) {
     EXPECT_EQ(fresh->getCount(), test.count);
     EXPECT_FLOAT_EQ(fresh->heighOfRow(fresh->getGrid(), 0), tarvo::fScale(test.rowHeight));
   }
+
+  // A notice made a reward once listed: the one with nothing left is found behind one still open.
+  const auto claimable = notice("reward", true, rewards(0, 10, 1));
+  centre->addNotify(claimable);
+  const auto late = notice("late");
+  centre->addNotify(late);
+  late->setIsReward(true);
+  late->setData(rewards(1, 0, 1).get());
+  EXPECT_EQ(centre->getCount(), 1);
 }
 
 TEST_F(NoticePopupTest, OutsideVietnamNoNoticeIsListedAndTheEmptyListSaysSo) {
