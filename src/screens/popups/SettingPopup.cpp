@@ -174,7 +174,7 @@ void SettingPopup::onExitGame() {
   const engine::Shared<SettingPopup> self = this;
   manager().getUserInfo()->saveHeart();
   GameManager::remindNotifyHeart();
-  manager().exitPopup()->showPopup();
+  if (ExitgamePopup* exit = manager().exitPopup()) exit->showPopup();
   dismiss();
 }
 
