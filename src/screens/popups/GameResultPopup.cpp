@@ -50,13 +50,6 @@ std::string levelName(const std::string& title) {
   return tarvo::formatText(tarvo::translate("text_level") + " %s", title);
 }
 
-/// The kind of game, in words where the language has them ("8-ball" for "8pool").
-std::string gameName(const std::string& gameId) {
-  const std::string key = "text_" + gameId;
-  std::string words = tarvo::translate(key);
-  return words == key ? gameId : words;
-}
-
 }  // namespace
 
 bool GameResultPopup::init() {
@@ -179,7 +172,7 @@ void GameResultPopup::showInfo(ObjectLevel* level) {
   // The title must stay clear of the close button at the top right.
   kit::keepFitting(title_.get(), titleStyle(engine::anchor::kLeft), {panel_->width() - left - fScale(60), 0},
                    [gameId = level->getGameId()] {
-                     return tarvo::formatText(tarvo::translate("text_info") + " - %s", gameName(gameId));
+                     return tarvo::formatText(tarvo::translate("text_info") + " - %s", gameId);
                    });
   setLevelTitle(level);
   const std::vector<int>& stars = level->getStar();

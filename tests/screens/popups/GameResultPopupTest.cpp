@@ -145,11 +145,11 @@ TEST_F(GameResultPopupTest, AWinShowsTheBadgeForAWhileAndThenEachStarInTurn) {
 
 TEST_F(GameResultPopupTest, TheLevelsNamesFollowTheLanguage) {
   popup->showInfo(three.get());
-  EXPECT_EQ(popup->getTitle()->string(), "GOALS - 8-BALL");
+  EXPECT_EQ(popup->getTitle()->string(), "GOALS - 8POOL");
   EXPECT_EQ(popup->getLevelLabel()->string(), "Level 4");
   EXPECT_EQ(popup->getPlayButton()->getLabel()->string(), "PLAY");
   speak("vi");
-  EXPECT_EQ(popup->getTitle()->string(), "MỤC TIÊU - 8 BI");
+  EXPECT_EQ(popup->getTitle()->string(), "MỤC TIÊU - 8POOL");
   EXPECT_EQ(popup->getLevelLabel()->string(), "Màn 4");
   EXPECT_EQ(popup->getLine(0)->getTextLabel()->string(),
             "Đưa ít nhất hai bi được đánh dấu vào lỗ trong một cú đánh");
