@@ -440,6 +440,61 @@ TEST_F(RepliesTest, AnAccountErrorReachesTheScreenInThePlayersWords) {
   }
 }
 
+TEST_F(RepliesTest, FriendsProgressWithFewerStarsSendsTheDevicesAndKeepsItsStars) {
+  GameManager& manager = game.game();
+  ObjectLevel& first = *ManagerSeasion::getInstance()->getSeasionByKey(1)->getLevelById(1);
+  first.setStar(0, 1);
+  manager.getUserInfo()->setStar(1);
+  manager.setUnsaved(true);
+  screen->showLoadding(10);
+
+  reply(
+      R"({"ec":0,"type":103,"star":0,"progress":[null,{"level":1,"star":[1,1,1],"friends":[{"uid":"2"}]}]})");
+  EXPECT_FALSE(manager.isUnsaved());  // the device's progress has been sent
+  EXPECT_EQ(first.getCountStarSuccess(), 1);
+  EXPECT_EQ(first.getFriendTop()->size(), 1u);
+  EXPECT_FALSE(screen->isLoadding());
+  EXPECT_THAT(screen->packets, ElementsAre(103));
+  EXPECT_TRUE(game.runUntilShown<MapScreen>());
+}
+
+// The small operations.
+
+TEST_F(RepliesTest, RemindersPictureAddressesLanguageAndVibration) {
+  using tarvo::NativeAction;
+  GameManager& manager = game.game();
+  support::RecordingShell& shell = game.shell();
+  manager.getGameInfo()->setMaxHeart(5);
+  manager.getGameInfo()->setCooldown(600);
+  shell.actions.clear();
+  manager.getUserInfo()->setHeart(5);
+  GameManager::remindNotifyHeart();  // full: the old reminder only goes
+  manager.getUserInfo()->setHeart(2);
+  GameManager::remindNotifyHeart();
+  EXPECT_EQ(shell.actionsOf(NativeAction::CancelReminder).size(), 2u);
+  const auto reminders = shell.actionsOf(NativeAction::ReminderNewHeart);
+  ASSERT_EQ(reminders.size(), 1u);
+  EXPECT_EQ(reminders[0].first, "1800");
+
+  manager.setUrlConfig(json(R"({"RESOURCE_URL":"https://pictures.invalid/"})"));
+  EXPECT_EQ(manager.urlBy("123456789", "", ResouceType::Avatar),
+            "https://pictures.invalid/123/456/avatar_123456789");
+  EXPECT_EQ(manager.urlBy("1234", "", ResouceType::Picture), "https://pictures.invalid/0/1/1234");
+
+  manager.setLanguage(GameManager::kEnglish);
+  manager.changeLanguage();
+  EXPECT_EQ(manager.languageId(), "vi");
+  EXPECT_EQ(manager.getSetting()->getAsInt("language"), GameManager::kVietnamese);
+  manager.changeLanguage();
+  EXPECT_EQ(manager.languageId(), "en");
+
+  manager.getSetting()->set("vibrate", false);
+  manager.vibrate();
+  manager.getSetting()->set("vibrate", true);
+  manager.vibrate();
+  EXPECT_EQ(shell.actionsOf(NativeAction::Vibrate).size(), 1u);
+}
+
 // The shell's events and the app's life.
 
 TEST_F(RepliesTest, ShellEventsGoToTheShownScreenOnly) {
