@@ -145,7 +145,7 @@ void MapItem::buildCaption() {
   caption_ = tarvo::addSprite(this, kCaption, {fScale(kWithStars.captionX), middleY + fScale(105)});
   createTextSeasion(1);
   starIcon_ = tarvo::addSprite(this, "sesson_star.png", {fScale(86), middleY + fScale(43)});
-  starCount_ = tarvo::addLabel(this, "", {fScale(56), middleY + fScale(43)},
+  starCount_ = tarvo::addLabel(this, "73", {fScale(56), middleY + fScale(43)},
                                {.font = tarvo::font::kBold,
                                 .size = fScale(32),
                                 .color = {255, 229, 106},

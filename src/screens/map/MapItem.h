@@ -62,6 +62,7 @@ class MapItem : public engine::Node {
   engine::Node* getLevelArea() const { return levelArea_.get(); }
   engine::Node* getTitle() const { return title_.get(); }
   engine::Sprite* getCaption() const { return caption_.get(); }
+  engine::Label* getStarCount() const { return starCount_.get(); }
   engine::SkeletonAnimation* getBall() const { return ball_.get(); }
   /// Hidden: the map's own video button is the one that shows.
   tarvo::Button* getVideoButton() const { return video_.get(); }
