@@ -4,12 +4,14 @@
 #include <array>
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/View.h"
 #include "framework/core/Format.h"
 #include "framework/core/Keys.h"
 #include "framework/ui/Factories.h"
 #include "screens/map/Avatar.h"
 #include "screens/map/LevelItem.h"
 #include "screens/map/MapLayout.h"
+#include "services/api/ApiRequester.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/records/Seasion.h"
@@ -30,6 +32,7 @@ constexpr int kOnTop = 1000;
 constexpr char kDefaultAvatar[] = "avatar_def_male.png";
 constexpr float kRollSeconds = 1.5f;
 constexpr float kRestSeconds = 0.3f;
+constexpr float kVideoRetrySeconds = 2;
 
 /// Where each place's level lies when its record gives none, and the waypoint by which the ball reaches it.
 struct Place {
@@ -81,6 +84,7 @@ bool MapItem::initWithSize(engine::Size size, int season) {
   setIgnoresAnchor(true);
   seasonId_ = season;
   buildTable();
+  buildVideoButton();
   buildCaption();
   buildBall();
   if (!leftTable_ || !rightTable_ || !ball_ || !avatar_) return false;
@@ -112,12 +116,36 @@ void MapItem::buildTable() {
   tableHolder_->addChild(levelArea_);
 }
 
+void MapItem::buildVideoButton() {
+  const engine::Size screen = engine::visibleSize();
+  video_ =
+      tarvo::addButton(this, "icon_video.png", {screen.width / 2 + fScale(63), height() / 2 - fScale(50)},
+                       {.size = tarvo::fScales(60, 47), .onClick = [this] { onVideo(); }});
+  if (video_) video_->setVisible(false);
+}
+
+void MapItem::onVideo() {
+  GameManager& game = manager();
+  if (!game.requireNetwork()) return;
+  game.setShopKind(TypeCharge::Cash);
+  const auto askToOpen = [] {
+    ApiRequester::getInstance()->getOpenAds(manager().getUserInfo()->getUserId(), GameManager::getPlatform());
+  };
+  if (!game.getVideoData().empty()) {
+    askToOpen();
+    return;
+  }
+  // Before the service has listed its videos, it is asked once more a moment later.
+  run(engine::act::sequence(
+      {engine::act::call(askToOpen), engine::act::wait(kVideoRetrySeconds), engine::act::call(askToOpen)}));
+}
+
 void MapItem::buildCaption() {
   const float middleY = height() / 2;
   caption_ = tarvo::addSprite(this, kCaption, {fScale(kWithStars.captionX), middleY + fScale(105)});
   createTextSeasion(1);
   starIcon_ = tarvo::addSprite(this, "sesson_star.png", {fScale(86), middleY + fScale(43)});
-  starCount_ = tarvo::addLabel(this, "", {fScale(56), middleY + fScale(43)},
+  starCount_ = tarvo::addLabel(this, "73", {fScale(56), middleY + fScale(43)},
                                {.font = tarvo::font::kBold,
                                 .size = fScale(32),
                                 .color = {255, 229, 106},

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "framework/ui/controls/Button.h"
 #include "framework/ui/display/LocalizationLabel.h"
 
 namespace kavo {
@@ -61,15 +62,20 @@ class MapItem : public engine::Node {
   engine::Node* getLevelArea() const { return levelArea_.get(); }
   engine::Node* getTitle() const { return title_.get(); }
   engine::Sprite* getCaption() const { return caption_.get(); }
+  engine::Label* getStarCount() const { return starCount_.get(); }
   engine::SkeletonAnimation* getBall() const { return ball_.get(); }
+  /// Hidden: the map's own video button is the one that shows.
+  tarvo::Button* getVideoButton() const { return video_.get(); }
   bool isMoving() const;
 
   void update(float seconds) override;
 
  private:
   void buildTable();
+  void buildVideoButton();
   void buildCaption();
   void buildBall();
+  void onVideo();
   void applyAvatar();
 
   std::vector<engine::Shared<LevelItem>> levels_;  // index = place on the season - 1
@@ -81,6 +87,7 @@ class MapItem : public engine::Node {
   engine::Shared<engine::Node> title_;
   engine::Shared<engine::Node> tableHolder_;
   engine::Shared<engine::Node> levelArea_;
+  engine::Shared<tarvo::Button> video_;
   engine::Shared<tarvo::LocalizationLabel> starCount_;
   engine::Shared<engine::SkeletonAnimation> ball_;
   engine::Shared<Avatar> avatar_;

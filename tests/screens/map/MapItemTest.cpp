@@ -57,6 +57,20 @@ TEST_F(MapItemTest, ASeasonsTitleHasAPictureForEachDigitButNought) {
   }
 }
 
+TEST_F(MapItemTest, APageForASeasonWithoutRecordsKeepsItsBuiltInCaption) {
+  const auto item = page(1);
+  ASSERT_TRUE(item);
+  ASSERT_EQ(ManagerSeasion::getInstance()->getSeasionByKey(99), nullptr);
+  item->applyData(99);
+  EXPECT_EQ(item->getStarCount()->string(), "73");
+  EXPECT_EQ(item->getTitle()->children().size(), 1u);
+  EXPECT_EQ(item->getLevelItem(0), nullptr);
+
+  item->applyData(1);
+  EXPECT_EQ(item->getStarCount()->string(),
+            std::to_string(ManagerSeasion::getInstance()->getSeasionByKey(1)->getStarUnlock()));
+}
+
 TEST_F(MapItemTest, ALevelIsPlacedByItsRecordOnlyWhenBothCoordinatesAreGiven) {
   const auto item = page(1);
   ASSERT_TRUE(item);

@@ -4,6 +4,7 @@
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
 #include "framework/native/NativeUtils.h"
+#include "framework/ui/popups/ToastMessage.h"
 #include "screens/map/LevelItem.h"
 #include "screens/map/MapItem.h"
 #include "screens/map/MapScreen.h"
@@ -107,6 +108,31 @@ TEST_F(ShopCallersTest, WithoutAHeartALevelOpensTheHeartsShopWhoseCloseLeadsToTh
   EXPECT_EQ(shownPopup<ChargePopup>(), nullptr);
   EXPECT_EQ(game.shown<MapScreen>(), map);
   EXPECT_FALSE(game.isChanging());
+}
+
+TEST_F(ShopCallersTest, APagesHiddenVideoButtonAsksTwiceForAVideoUntilTheServiceHasListedThem) {
+  tarvo::Button* video = map->pageOfSeason(1)->getVideoButton();
+  ASSERT_NE(video, nullptr);
+  EXPECT_FALSE(video->isVisible());
+  video->setVisible(true);  // nothing shows it, but its tap is what it would do
+  manager().setVideoData("");
+  manager().setShopKind(TypeCharge::Lives);
+  const size_t before = asked("/ads/get");
+  game.stage().tap(*video);
+  game.stage().run(2.1);
+  settle();
+  EXPECT_EQ(asked("/ads/get"), before + 2);
+  EXPECT_EQ(manager().getShopKind(), TypeCharge::Cash);
+
+  tarvo::PopupManager::getInstanse()->clearPopup();
+  game.setNetwork(false);
+  game.stage().tap(*video);
+  const tarvo::ToastMessage* toast = tarvo::PopupManager::getInstanse()->getToast();
+  ASSERT_TRUE(toast && toast->isShowing());
+  EXPECT_EQ(toast->getMessageLabel()->getKeyText(), "error_connect_gate");
+  game.setNetwork(true);
+  settle();
+  EXPECT_EQ(asked("/ads/get"), before + 2);
 }
 
 TEST_F(ShopCallersTest, FriendsTickedForHeartsAreAskedThroughTheShellAndThenTheService) {
