@@ -21,6 +21,8 @@ class BallFocus : public engine::Node {
 
   /// Puts the node at `start` and rolls the ball from the middle through `points`, which are relative to it.
   void move(engine::Vec2 start, std::vector<engine::Vec2> points);
+  /// A move from one level to another by number, which only the page's own ball makes: this one stays put.
+  void move(int /*fromLevel*/, int /*toLevel*/) {}
   /// Called a moment after the ball has come to rest.
   void onMoveEnd(std::function<void()> callback) { onMoveEnd_ = std::move(callback); }
 

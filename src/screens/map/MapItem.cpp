@@ -245,7 +245,7 @@ void MapItem::applyData(int season) {
       if (!level) continue;
       if (i >= static_cast<int>(levels_.size())) {
         auto item = LevelItem::create(i + 1);
-        if (!item) continue;
+        if (!item) break;  // the levels after it would have no place
         levelArea_->addChild(item);
         levels_.push_back(std::move(item));
       }

@@ -117,6 +117,7 @@ TEST_F(ShopCallersTest, APagesHiddenVideoButtonAsksTwiceForAVideoUntilTheService
   video->setVisible(true);  // nothing shows it, but its tap is what it would do
   manager().setVideoData("");
   manager().setShopKind(TypeCharge::Lives);
+  settle();  // the start's own requests have all arrived
   const size_t before = asked("/ads/get");
   game.stage().tap(*video);
   game.stage().run(2.1);
