@@ -41,7 +41,7 @@ wait_for() {
     awk -v c="$seen" "BEGIN { split(c, p, \" \"); r = p[1]; g = p[2]; b = p[3]; exit !($4) }" && return 0
     sleep 0.5
   done
-  cp "$work/screen.png" "${KAVO_TEST_SHOTS:-$work}/failed-$1.png" 2>/dev/null || true
+  cp "$work/screen.png" "${KAVO_SHOTS:-$work}/failed-$1.png" 2>/dev/null || true
   fail "no $1 (the pixel at $2,$3 is $seen)"
 }
 
