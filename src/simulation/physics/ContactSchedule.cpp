@@ -146,7 +146,9 @@ inline void ContactSchedule::searchPair(const BallsType& balls, int first, int s
   }
 }
 
-void ContactSchedule::searchBorders(const BallsType& balls, int ball, const BordersType& borders, double dt) {
+// Inline: most moving balls are in the open, and for them this is one test, not worth a call.
+inline void ContactSchedule::searchBorders(const BallsType& balls, int ball, const BordersType& borders,
+                                           double dt) {
   const BallType& mover = balls.ball[ball];
   const bool inTheOpen = borders.isInTheOpen(mover.r, mover.v, dt);
   // Friction against another ball can press a ball down, and then it meets the bed wherever it is.

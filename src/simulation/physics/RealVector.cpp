@@ -12,30 +12,8 @@ RealVector vec_surf_proj(RealVector a, RealVector b, RealVector n, RealVector p0
   return start + (vec_ncomp(b, n) - start) * (heightA / (heightA - heightB)) + offset;
 }
 
-namespace {
-
-/// Turns the vectors about the unit vector `u`, in screen coordinates.
-void turnAbout(RealVector u, RealVector* vectors, int count, double phi) {
-  const double cosine = std::cos(phi);
-  const double sine = std::sin(phi);
-  for (RealVector* v = vectors; v != vectors + count; ++v) {
-    const RealVector along = u * vec_mul(*v, u);
-    *v = (*v - along) * cosine + vec_cross(u, *v) * sine + along;
-  }
-}
-
-RealVector toScreen(RealVector axis) { return {axis.y, -axis.x, axis.z}; }
-
-}  // namespace
-
 void rot_ax(RealVector axis, RealVector* vectors, int count, double phi) {
-  rot_ax(axis, vec_abs(toScreen(axis)), vectors, count, phi);
-}
-
-void rot_ax(RealVector axis, double length, RealVector* vectors, int count, double phi) {
-  // As `vec_unit` makes it; the turn to the screen leaves the length as it is, to the last bit.
-  const RealVector u = length > kNegligibleLength ? toScreen(axis) / length : vec_null();
-  if (phi != 0 && u != vec_null()) turnAbout(u, vectors, count, phi);
+  rot_ax(axis, vec_abs({axis.y, -axis.x, axis.z}), vectors, count, phi);
 }
 
 RealVector vec_rotate(RealVector v, RealVector w) {

@@ -80,8 +80,19 @@ RealVector vec_surf_proj(RealVector a, RealVector b, RealVector n, RealVector p0
 /// Turns the vectors right-handedly by `phi` radians. The axis is given in table coordinates and the vectors
 /// in screen coordinates, so the axis is first turned by -90 degrees about z.
 void rot_ax(RealVector axis, RealVector* vectors, int count, double phi);
-/// `rot_ax` for an axis whose length, `vec_abs(axis)`, is known already.
-void rot_ax(RealVector axis, double length, RealVector* vectors, int count, double phi);
+/// `rot_ax` for an axis whose length, `vec_abs(axis)`, is known already. Every step turns every spinning
+/// ball's axes with it, so it is inline.
+inline void rot_ax(RealVector axis, double length, RealVector* vectors, int count, double phi) {
+  // As `vec_unit` makes it, in screen coordinates; the turn to the screen leaves the length as it is.
+  const RealVector u = length > kNegligibleLength ? RealVector{axis.y, -axis.x, axis.z} / length : vec_null();
+  if (phi == 0 || u == vec_null()) return;
+  const double cosine = std::cos(phi);
+  const double sine = std::sin(phi);
+  for (RealVector* v = vectors; v != vectors + count; ++v) {
+    const RealVector along = u * vec_mul(*v, u);
+    *v = (*v - along) * cosine + vec_cross(u, *v) * sine + along;
+  }
+}
 /// `v` turned as by `rot_ax` about `w`, by the length of `w`.
 RealVector vec_rotate(RealVector v, RealVector w);
 
