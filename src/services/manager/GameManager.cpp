@@ -13,6 +13,7 @@
 #include "framework/core/BuildConfig.h"
 #include "framework/core/CronJob.h"
 #include "framework/core/EventNames.h"
+#include "framework/core/Format.h"
 #include "framework/core/Language.h"
 #include "framework/core/Scale.h"
 #include "framework/core/Time.h"
@@ -139,9 +140,10 @@ void GameManager::configureClients() {
   const tarvo::BuildConfig& config = tarvo::buildConfig();
   sdk::UserSDK::getInstance()->config(config.live);
 
-  char query[96];
-  std::snprintf(query, sizeof query, "/ips.php?buildid=%s&platform=%d&versionnumber=%d",
-                tarvo::NativeUtils::getInstance()->getDtid().c_str(), kGatePlatform, kGateProtocolVersion);
+  // The shell's distribution id is as long as the shell makes it.
+  const std::string query =
+      tarvo::formatText("/ips.php?buildid=%s&platform=%d&versionnumber=%d",
+                        tarvo::NativeUtils::getInstance()->getDtid(), kGatePlatform, kGateProtocolVersion);
   NetClient::getInstance()->setGateUrl(config.gateLookupHost + query);
 
   ApiRequester::getInstance()->setApiDelegate(this);

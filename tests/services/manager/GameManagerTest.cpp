@@ -5,6 +5,7 @@
 
 #include "engine/core/Events.h"
 #include "engine/files/Files.h"
+#include "engine/files/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "framework/core/EventNames.h"
@@ -21,6 +22,7 @@
 #include "screens/map/MapScreen.h"
 #include "screens/splash/SplashScreen.h"
 #include "services/api/ApiRequester.h"
+#include "services/online/NetClient.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/social/NotifyManager.h"
 #include "services/storage/SaveFile.h"
@@ -110,6 +112,15 @@ TEST(StartUp, OfflineFirstRunKeepsTheShippedGameEnciphered) {
   EXPECT_GE(ManagerSeasion::getInstance()->getCountSeasion(), 1);
   EXPECT_TRUE(dynamic_cast<GameScene*>(engine::Director::get().scene()));
   EXPECT_EQ(ApiRequester::getInstance()->rememberedCount(), 0u);
+}
+
+TEST(StartUp, TheGateLookupCarriesTheShellsDistributionIdWhole) {
+  GameStage game({.online = false});
+  const std::string id(120, '7');
+  engine::userDefaults::set("adata1", id);
+  ASSERT_TRUE(game.start());
+  EXPECT_THAT(NetClient::getInstance()->getGateUrl(),
+              testing::EndsWith("/ips.php?buildid=" + id + "&platform=2&versionnumber=1"));
 }
 
 TEST(StartUp, OnlineTheServiceNamesItsAddressAndThePlayerLogsIn) {
