@@ -119,9 +119,17 @@ TEST_F(ShopCallersTest, APagesHiddenVideoButtonAsksTwiceForAVideoUntilTheService
   manager().setShopKind(TypeCharge::Lives);
   settle();  // the start's own requests have all arrived
   const size_t before = asked("/ads/get");
+  const size_t watched = asked("/ads/mark");
+  // The service answers on its own thread while the clock stands still, and the shell tells of each video
+  // watched a frame later. The first video is watched and rewarded before the clock reaches the second ask,
+  // as it would be on a real network, so that the second reward is not refused as one already given.
+  const auto rewarded = [&](size_t videos) {
+    return game.stage().waitUntil([&] { return asked("/ads/mark") == watched + videos; }) && game.settle();
+  };
   game.stage().tap(*video);
+  ASSERT_TRUE(rewarded(1));
   game.stage().run(2.1);
-  settle();
+  ASSERT_TRUE(rewarded(2));
   EXPECT_EQ(asked("/ads/get"), before + 2);
   EXPECT_EQ(manager().getShopKind(), TypeCharge::Cash);
 
