@@ -21,6 +21,8 @@ class NativeUtils : public engine::RefCounted {
   void recvNativeData(NativeEvent event, const char* text, int length);
   /// Whether the shell has still to answer a video, an invitation or a purchase that the game asked for.
   bool isAwaitingShell() const { return awaiting_.any(); }
+  /// What an earlier run of the engine awaited is answered to no one: a new run awaits nothing.
+  void forgetAwaited() { awaiting_.reset(); }
 
   // The device.
   std::string getDeviceId() const;
