@@ -206,6 +206,11 @@ void LocalService::addMail(const std::string& uid, const std::string& senderUid,
   server_->players.post(server_->idOf(senderUid), server_->idOf(uid), kind);
 }
 
+void LocalService::addStars(const std::string& uid, int level, const Stars& stars) {
+  const auto held = server_->lock();
+  server_->players.addStars(server_->idOf(uid), level, stars);
+}
+
 void LocalService::addPicture(uint64_t id, const std::string& bytes) {
   const auto held = server_->lock();
   server_->players.putPicture(static_cast<int64_t>(id), bytes);

@@ -44,6 +44,8 @@ class LocalService {
   /// All who have connected a social account are each other's friends. Returns the friend's user id.
   std::string addFriend(const Friend& player);
   void addMail(const std::string& uid, const std::string& senderUid, Mail kind);
+  /// The goals met on a level, as another device of the player's sends them.
+  void addStars(const std::string& uid, int level, const Stars& stars);
   void addPicture(uint64_t id, const std::string& bytes);
   /// Replaces or adds the season with the "id" that the JSON text names.
   void putSeason(const std::string& json);

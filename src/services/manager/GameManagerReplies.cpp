@@ -132,19 +132,13 @@ Ending onSaved(GameManager& game, BaseScreen& /*screen*/, ZrObject& /*reply*/) {
 Ending onProgress(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   ManagerSeasion& seasons = *ManagerSeasion::getInstance();
   seasons.resetFriend();
-  // When the service knows fewer stars than the device, the device's own stars are kept and sent to it.
-  bool takeStars = true;
-  if (reply.getIntByKey(kStar) < game.getUserInfo()->getStar()) {
-    game.saveGameDataToServer();
-    takeStars = false;
-  }
-  for (const auto& entry : reply[kProgress].elements()) {
-    if (entry->isNull()) continue;
-    if (Seasion* season = seasons.getSeasionByLevel(entry->getIntByKey(kLevel))) {
-      season->updateLevel(entry.get(), takeStars);
-    }
-  }
+  // A star once won stays won: the service's stars join the device's, goal by goal, and the service is told
+  // of those that it lacks, won offline or on this copy of the game alone. When it knows fewer stars in all,
+  // the device's are kept as they are.
+  const bool serviceBehind = reply.getIntByKey(kStar) < game.getUserInfo()->getStar();
+  const bool deviceAhead = seasons.updateProgress(reply[kProgress], !serviceBehind);
   seasons.updateSeasion(&reply, false);
+  if (serviceBehind || deviceAhead) game.saveGameDataToServer();
   if (!as<OfflineScreen>(screen)) game.gotoMapScreen();
   return Ending::HideThenPacket;
 }

@@ -20,9 +20,13 @@ engine::Shared<tarvo::ZrObject> read(const std::string& path);
 /// false.
 bool write(const std::string& name, const tarvo::ZrObject& tree);
 
+/// Whether a file's essential member may be an empty container.
+enum class Emptiness { Allowed, Damaged };
+
 /// The player's copy of the file `name`. One that cannot be parsed, or whose member `essential` is not of the
-/// given kind, is set aside. Without a copy the shipped file is copied in; null when there is none either.
+/// given kind, or is empty where it must not be, is set aside. Without a copy the shipped file is copied in;
+/// null when there is none either.
 engine::Shared<tarvo::ZrObject> load(const std::string& name, std::string_view essential,
-                                     tarvo::ZrObjectType kind);
+                                     tarvo::ZrObjectType kind, Emptiness empty = Emptiness::Allowed);
 
 }  // namespace kavo::saveFile
