@@ -243,7 +243,9 @@ Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
 }
 
 Ending onLevelFriends(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
-  if (const ZrObject* friends = reply.at(kList)) game.resultPopup()->setFriend(friends);
+  if (const ZrObject* friends = reply.at(kList)) {
+    if (GameResultPopup* result = game.resultPopup()) result->setFriend(friends);
+  }
   return Ending::HideThenPacket;
 }
 
