@@ -392,10 +392,12 @@ TEST_F(RepliesTest, AVideoRewardWithAWaitPausesTheOffersForThatLong) {
 
 TEST_F(RepliesTest, AnUpdateIsOfferedForANewerVersionByText) {
   const std::pair<const char*, bool> cases[] = {
-      {R"({"version":"1.9","download":"https://x.invalid/get"})", false},
-      {R"({"version":"1.10","download":"https://x.invalid/get"})", false},
-      {R"({"version":"1.9.1","download":""})", false},
-      {R"({"version":"1.9.1","download":"https://x.invalid/get"})", true},
+      {R"({"version":"1.9","link":"https://x.invalid/get"})", false},
+      {R"({"version":"1.10","link":"https://x.invalid/get"})", false},
+      {R"({"version":"1.9.1","link":""})", false},
+      // Only a link makes the offer; the configuration's download address is where it leads.
+      {R"({"version":"1.9.1","link":"","download":"https://x.invalid/get"})", false},
+      {R"({"version":"1.9.1","link":"https://x.invalid/get"})", true},
   };
   for (const auto& [config, offered] : cases) {
     game.game().getGameInfo()->setVersion("1.9");
