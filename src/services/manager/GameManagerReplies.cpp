@@ -76,8 +76,7 @@ void setGold(GameManager& game, const ZrObject& reply) {
 /// A newer version of the game, with a link to it, is offered to the player.
 void offerUpdate(GameManager& game, const ZrObject& config) {
   const std::string version = config.getStringByKey(kVersion);
-  std::string link = config.getStringByKey(kLink);
-  if (link.empty()) link = config.getStringByKey(kDownload);
+  const std::string link = config.getStringByKey(kLink);
   if (!(version > game.getGameInfo()->getVersion()) || link.empty()) return;
 
   const auto popup = NotifyPopup::create();
@@ -87,6 +86,7 @@ void offerUpdate(GameManager& game, const ZrObject& config) {
                    tarvo::translate(tarvo::textKey::kTextUpdate),
                    tarvo::translate(tarvo::textKey::kButtonCancel), {});
   popup->setName(kUpdatePopupName);
+  // The address to go to is the configuration's "download"; without one, the link that came with the offer.
   popup->setOnclickLeft([link] {
     const std::string& current = GameManager::getInstance()->getGameInfo()->getLink();
     shell().openUrl(current.empty() ? link : current);
@@ -238,7 +238,9 @@ Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
 }
 
 Ending onLevelFriends(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
-  if (const ZrObject* friends = reply.at(kList)) game.resultPopup()->setFriend(friends);
+  if (const ZrObject* friends = reply.at(kList)) {
+    if (GameResultPopup* result = game.resultPopup()) result->setFriend(friends);
+  }
   return Ending::HideThenPacket;
 }
 

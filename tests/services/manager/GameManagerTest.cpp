@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Events.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "framework/core/EventNames.h"
@@ -390,10 +392,12 @@ TEST_F(RepliesTest, AVideoRewardWithAWaitPausesTheOffersForThatLong) {
 
 TEST_F(RepliesTest, AnUpdateIsOfferedForANewerVersionByText) {
   const std::pair<const char*, bool> cases[] = {
-      {R"({"version":"1.9","download":"https://x.invalid/get"})", false},
-      {R"({"version":"1.10","download":"https://x.invalid/get"})", false},
-      {R"({"version":"1.9.1","download":""})", false},
-      {R"({"version":"1.9.1","download":"https://x.invalid/get"})", true},
+      {R"({"version":"1.9","link":"https://x.invalid/get"})", false},
+      {R"({"version":"1.10","link":"https://x.invalid/get"})", false},
+      {R"({"version":"1.9.1","link":""})", false},
+      // Only a link makes the offer; the configuration's download address is where it leads.
+      {R"({"version":"1.9.1","link":"","download":"https://x.invalid/get"})", false},
+      {R"({"version":"1.9.1","link":"https://x.invalid/get"})", true},
   };
   for (const auto& [config, offered] : cases) {
     game.game().getGameInfo()->setVersion("1.9");
@@ -416,6 +420,29 @@ TEST_F(RepliesTest, ALoginWhilePlayingLeavesTheSavedGameAlone) {
   // Gold paid since then is not undone when the cache becomes the saved game.
   reply(R"({"ec":0,"type":113,"gold":12})");
   EXPECT_EQ((*game.game().getGameDataCache())["user"]["gold"].asInt(), 12);
+}
+
+// The shop, the result popup and the heart-request popup are made by the first reply that fills them.
+TEST_F(RepliesTest, RepliesForAKeptPopupThatCannotBeMadeStillReachTheScreen) {
+  // A bundle without the popups' pictures.
+  engine::files::clearSearchPaths();
+  engine::frames::dropAll();
+  GameManager& manager = game.game();
+  const struct {
+    const char* reply;
+    std::function<bool()> made;
+  } cases[] = {
+      {R"({"ec":0,"type":106,"list":[]})", [&] { return manager.getChargePopup() != nullptr; }},
+      {R"({"ec":0,"type":115,"list":[{"uid":"2"}]})", [&] { return manager.getResultPopup() != nullptr; }},
+      {R"({"ec":0,"type":124,"list":[{"uid":"2"}]})",
+       [&] { return manager.getRequestHeartPopup() != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    screen->packets.clear();
+    reply(c.reply);
+    EXPECT_FALSE(c.made()) << c.reply;
+    EXPECT_EQ(screen->packets.size(), 1u) << c.reply;
+  }
 }
 
 TEST_F(RepliesTest, NewMailIsAnnouncedOnceAndReplacesTheList) {

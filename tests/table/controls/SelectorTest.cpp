@@ -11,6 +11,7 @@
 #include "table/controls/AngleSelector.h"
 #include "table/controls/CenterSelector.h"
 #include "table/controls/Selector.h"
+#include "table/level/LevelTable.h"
 
 namespace kavo {
 namespace {
@@ -133,6 +134,25 @@ TEST_F(SelectorTest, ATapOnTheSmallPadSwapsThePadsAndKeepsThePopupOpen) {
   // Neither value changed on the way.
   EXPECT_EQ(popup->getCenter(), Vec2{});
   EXPECT_EQ(popup->getValue(), AngleSelector::kStartAngle);
+}
+
+class SelectorOnATable : public LevelTable {};
+
+// The face grows from a dot when the popup opens; a finger that lands on it meanwhile sets the spin there.
+TEST_F(SelectorOnATable, AFingerOnTheFaceWhileItGrowsSetsTheSpin) {
+  OfflineScreen& table = open(kTwoBalls);
+  const Selector& popup = *table.getSelector();
+  const CenterSelector& face = *popup.getSpinPad();
+  tap(*table.getSpinButton());
+  stage.run(0.08);
+  ASSERT_TRUE(popup.parent());
+  ASSERT_TRUE(face.hasActions());
+
+  const engine::Vec2 half{0.5f, 0};
+  stage.touchDown(face.worldPoint(face.getContentSize().center() + half * face.reach()));
+  stage.step();
+  EXPECT_NEAR(popup.getCenter().x, half.x, 0.02f);
+  EXPECT_NEAR(popup.getCenter().y, 0, 0.02f);
 }
 
 }  // namespace

@@ -114,6 +114,19 @@ TEST_F(LevelPlayScreen, AWinGivesTheHeartBackOnceAndStaysLocked) {
   EXPECT_EQ(player().getHeart(), 3);
 }
 
+// A level that its season does not have leaves the screen with no level record, and the play before on the
+// table.
+TEST_F(LevelPlayScreen, AWinAfterALevelThatIsNotThereOpensNoLevel) {
+  OfflineScreen& table = open(kOneBall);
+  manager().setCurrentLevel(kOneBall);
+  table.applyData(1, 99);
+  ASSERT_EQ(manager().getLevelRecord(), nullptr);
+  aimAndStrike(kPotBallOne);
+  settle(1);
+  EXPECT_TRUE(table.isEnded());
+  EXPECT_EQ(manager().getCurrentLevel(), kOneBall);
+}
+
 TEST_F(LevelPlayScreen, ALossStoresNoStarAndOffersAReplay) {
   OfflineScreen& table = open(kLastTurn);
   miss();
