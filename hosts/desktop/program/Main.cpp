@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "desktop/program/Options.h"
 #include "desktop/shell/DesktopShell.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/shell/Shell.h"
 #include "framework/core/BuildConfig.h"
 #include "screens/app/MakeApplication.h"
 #include "service/LocalService.h"
@@ -64,6 +66,15 @@ std::unique_ptr<service::LocalService> startLocalService() try {
   return nullptr;
 }
 
+/// The language of the user's locale, given as a phone's shell gives the device's: "vi_VN.UTF-8" is "vi".
+std::string localeLanguage() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const std::string_view value = std::getenv(variable) ? std::getenv(variable) : "";
+    if (!value.empty()) return std::string(value.substr(0, value.find_first_of("_.@")));
+  }
+  return {};
+}
+
 void useService(const std::string& url) {
   tarvo::buildConfig().apiUrl = url;
   tarvo::buildConfig().addressLookupHost = url;
@@ -80,6 +91,7 @@ void play(const Options& options) {
 
   DesktopShell shell({[&] { return !serviceUrl.empty() && canReach(serviceUrl); }, Window::openInBrowser});
   engine::installShell(&shell);
+  engine::setDeviceLanguage(localeLanguage());
   engine::audio::openDevice();
   const bool launched = GameLoop(window).run(kavo::makeApplication());
   engine::installShell(nullptr);
