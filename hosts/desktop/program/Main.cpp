@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <string_view>
 
 #include "desktop/program/Options.h"
 #include "desktop/shell/DesktopShell.h"
@@ -64,15 +63,6 @@ std::unique_ptr<service::LocalService> startLocalService() try {
 } catch (const std::runtime_error& error) {
   std::fprintf(stderr, "kavo: playing offline, as the game service did not start: %s\n", error.what());
   return nullptr;
-}
-
-/// The language of the user's locale, given as a phone's shell gives the device's: "vi_VN.UTF-8" is "vi".
-std::string localeLanguage() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const std::string_view value = std::getenv(variable) ? std::getenv(variable) : "";
-    if (!value.empty()) return std::string(value.substr(0, value.find_first_of("_.@")));
-  }
-  return {};
 }
 
 void useService(const std::string& url) {
