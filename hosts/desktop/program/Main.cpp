@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/shell/Shell.h"
 #include "framework/core/BuildConfig.h"
 #include "screens/app/MakeApplication.h"
 #include "service/LocalService.h"
@@ -80,6 +81,7 @@ void play(const Options& options) {
 
   DesktopShell shell({[&] { return !serviceUrl.empty() && canReach(serviceUrl); }, Window::openInBrowser});
   engine::installShell(&shell);
+  engine::setDeviceLanguage(localeLanguage());
   engine::audio::openDevice();
   const bool launched = GameLoop(window).run(kavo::makeApplication());
   engine::installShell(nullptr);

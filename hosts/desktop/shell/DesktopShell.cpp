@@ -1,7 +1,9 @@
 #include "desktop/shell/DesktopShell.h"
 
+#include <cstdlib>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include "desktop/shell/Network.h"
 #include "engine/core/Log.h"
@@ -113,6 +115,16 @@ void DesktopShell::openLink(const std::string& url) const {
   } else {
     engine::log("Not opening a link that is not http or https");
   }
+}
+
+std::string localeLanguage() {
+  // In the order in which the C library gives them precedence for messages.
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    const std::string_view locale = value ? value : "";
+    if (!locale.empty()) return std::string(locale.substr(0, locale.find_first_of("_.@")));
+  }
+  return {};
 }
 
 }  // namespace desktop

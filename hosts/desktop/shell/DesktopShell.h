@@ -34,4 +34,8 @@ class DesktopShell : public engine::Shell {
   Machine machine_;
 };
 
+/// The language of the user's locale, which the desktop gives the game as a phone's shell gives the device's:
+/// "vi_VN.UTF-8" is "vi".
+std::string localeLanguage();
+
 }  // namespace desktop

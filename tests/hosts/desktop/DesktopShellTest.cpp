@@ -92,5 +92,30 @@ TEST_F(DesktopShellTest, OpensOnlyWebLinks) {
   EXPECT_THAT(opened_, testing::ElementsAre("HTTP://a", "https://a/?b=$(c)"));
 }
 
+TEST(DesktopLocaleTest, GivesTheLanguageOfTheFirstLocaleVariableThatIsSet) {
+  const struct {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    const char* language;
+  } kCases[] = {
+      {nullptr, nullptr, "vi_VN.UTF-8", "vi"},
+      {nullptr, nullptr, "en_GB", "en"},
+      {nullptr, nullptr, "vi", "vi"},
+      {nullptr, nullptr, "C.UTF-8", "C"},
+      {nullptr, "vi_VN", "en_US.UTF-8", "vi"},
+      {"en_US@euro", "vi_VN", "vi_VN", "en"},
+      {"", nullptr, "vi_VN", "vi"},
+      {nullptr, nullptr, nullptr, ""},
+  };
+  for (const auto& row : kCases) {
+    for (const auto& [variable, value] :
+         {std::pair{"LC_ALL", row.all}, {"LC_MESSAGES", row.messages}, {"LANG", row.lang}}) {
+      value ? setenv(variable, value, true) : unsetenv(variable);
+    }
+    EXPECT_EQ(localeLanguage(), row.language) << (row.lang ? row.lang : "no LANG");
+  }
+}
+
 }  // namespace
 }  // namespace desktop

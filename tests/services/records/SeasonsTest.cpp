@@ -1,3 +1,4 @@
+#include "framework/core/BuildConfig.h"
 #include "services/ServicesFixture.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/storage/Resource.h"
@@ -17,7 +18,7 @@ class Seasons : public ServicesFixture {
     return *seasons.getSeasionByKey(key);
   }
   static std::string savedText(int key) {
-    return tarvo::decrypted(savedBytes(saveFile::ofSeason(key)), "748%591q");
+    return tarvo::decrypted(savedBytes(saveFile::ofSeason(key)), tarvo::buildConfig().gameDataKey);
   }
 
   ManagerSeasion& seasons = *ManagerSeasion::getInstance();
