@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "framework/core/Scale.h"
+#include "framework/ui/controls/Button.h"
 #include "framework/ui/popups/PopupManager.h"
 #include "table/TableStage.h"
 #include "table/controls/AngleSelector.h"
