@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
+
+#include "engine/core/Log.h"
 
 namespace desktop {
 namespace {
@@ -23,10 +26,12 @@ FolderLock::FolderLock(const std::string& folder) {
   file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (file_ < 0) throw std::runtime_error("cannot write to \"" + folder + '"');
   if (::flock(file_, LOCK_EX | LOCK_NB) == 0) return;
-  const int cause = errno;
-  ::close(file_);
-  if (cause == EWOULDBLOCK) throw std::runtime_error("the game is already running in \"" + folder + '"');
-  throw std::runtime_error("cannot lock \"" + path + '"');
+  if (errno == EWOULDBLOCK) {
+    ::close(file_);
+    throw std::runtime_error("the game is already running in \"" + folder + '"');
+  }
+  // A file system that keeps no locks should not keep the player out.
+  engine::log("Cannot lock %s: %s", path.c_str(), std::strerror(errno));
 }
 
 FolderLock::~FolderLock() {

@@ -12,7 +12,7 @@ namespace desktop {
 class FolderLock {
  public:
   /// Creates the folder when it is missing. Throws `std::runtime_error` when it cannot be written to, or when
-  /// another process holds it.
+  /// another process holds it; on a file system that keeps no locks it only logs.
   explicit FolderLock(const std::string& folder);
   ~FolderLock();
   FolderLock(FolderLock&& other) noexcept : file_(std::exchange(other.file_, -1)) {}
