@@ -27,6 +27,7 @@ std::string damagedCopy(const std::string& path, int age) {
 }
 
 bool setAside(const std::string& path) {
+  if (!isThere(path)) return false;
   // Only the copies younger than the first free name move, each into the room that the one before made: a
   // kill between two renames leaves a gap, which the next time fills, and no copy is lost but the oldest.
   for (int age = firstFreeAge(path); age > 0; --age) {

@@ -26,8 +26,8 @@ struct Member {
   bool part = false;
 };
 
-/// What `UserInfo` and `GameInfo` read, and the update offer. A part comes before its members, so that a
-/// part put back whole is not mended again member by member.
+/// What `UserInfo` and `GameInfo` read, and the update offer. A part comes before its members, so that they
+/// are looked at in the part that stays.
 constexpr Member kMembers[] = {
     {{}, kUser, Kind::Map, true},
     {{}, kConfig, Kind::Map, true},

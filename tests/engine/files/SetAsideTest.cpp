@@ -40,7 +40,9 @@ TEST(SetAsideTest, KeepsTheEarlierCopiesUntilTheOldestMustGo) {
   ASSERT_TRUE(setAside(path));
   EXPECT_EQ(copiesOf(path), (std::vector<std::string>{"sixth", "fifth", "fourth", "third", "-"}));
 
-  EXPECT_FALSE(setAside(dir / "missing"));
+  // Nothing to set aside moves none of the copies.
+  EXPECT_FALSE(setAside(path));
+  EXPECT_EQ(copiesOf(path), (std::vector<std::string>{"sixth", "fifth", "fourth", "third", "-"}));
 }
 
 }  // namespace
