@@ -287,11 +287,16 @@ TEST(SavedGame, AValueOfTheWrongKindInALoginKeepsWhatWasThere) {
       {{"user", "star"}, "true"},
       {{"", "config"}, "7"},
       {{"", "seasonVersions"}, R"({"1":1})"},
+      {{"", "seasonVersions"}, nullptr},  // left out, which the saved game cannot do without
   };
   for (const auto& [place, wrong] : cases) {
     const std::string before = place.valueIn(*manager.getGameData());
     const Tree changed = reply->clone();
-    place.holderIn(*changed)->add(value(wrong), place.key);
+    if (wrong) {
+      place.holderIn(*changed)->add(value(wrong), place.key);
+    } else {
+      place.holderIn(*changed)->remove(place.key);
+    }
     manager.onApiResponse(0, changed);
 
     EXPECT_EQ(place.valueIn(*manager.getGameData()), before) << place.key;
