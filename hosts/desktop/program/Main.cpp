@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "desktop/program/FolderLock.h"
 #include "desktop/program/Options.h"
 #include "desktop/shell/DesktopShell.h"
 #include "desktop/shell/Network.h"
@@ -49,11 +50,15 @@ void findAssets() {
   engine::files::setAssetRoot(bundle.string());
 }
 
-void openDataDirectory(const std::string& folder) {
+/// The folder is this process's alone while the lock lives.
+FolderLock openDataDirectory(const std::string& folder) {
   // Also for the files that libraries write, such as the local service's database.
   umask(S_IRWXG | S_IRWXO);
+  // Before the folder is opened, which clears away drafts that another game may be writing.
+  FolderLock lock(folder);
   if (!engine::files::setWritableDirectory(folder))
     throw std::runtime_error("cannot write to \"" + folder + '"');
+  return lock;
 }
 
 /// Null when it cannot start: the levels can be played without it.
@@ -72,8 +77,9 @@ void useService(const std::string& url) {
 
 void play(const Options& options) {
   findAssets();
+  // A second game on the folder ends before it shows a window.
+  const FolderLock lock = openDataDirectory(options.dataDirectory);
   Window window("Kavo", options.width, options.height);
-  openDataDirectory(options.dataDirectory);
 
   const auto localService = !options.offline && options.serviceUrl.empty() ? startLocalService() : nullptr;
   const std::string serviceUrl = localService ? localService->url() : options.serviceUrl;

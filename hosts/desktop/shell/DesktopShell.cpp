@@ -1,5 +1,7 @@
 #include "desktop/shell/DesktopShell.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -8,6 +10,8 @@
 #include "desktop/shell/Network.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
 #include "framework/core/Format.h"
 #include "framework/core/ZrObject.h"
@@ -34,9 +38,38 @@ std::string newId() {
   return tarvo::formatText("%08x%08x%08x%08x", source(), source(), source(), source());
 }
 
-std::string lastingId(std::string_view key) {
-  if (engine::userDefaults::getString(key).empty()) engine::userDefaults::set(key, newId());
-  return engine::userDefaults::getString(key);
+/// An id that lasts from run to run, kept twice: in the user defaults, and in a file of its own. The service
+/// knows the player, and the gold bought, by the device's id, so one damaged file must not make it new.
+struct LastingId {
+  std::string_view key;   // in the user defaults
+  std::string_view file;  // in the writable directory
+};
+constexpr LastingId kDeviceId{"desktopDeviceId", "device.id"};
+constexpr LastingId kAccountId{"desktopAccountId", "account.id"};
+
+/// Longer than any id that `newId` makes.
+constexpr size_t kLongestId = 64;
+
+/// The id that the file holds; empty when it is missing or holds anything else.
+std::string idInFile(const std::string& path) {
+  const std::string text = engine::files::read(path, kLongestId).value_or("");
+  const bool plain = std::ranges::all_of(text, [](unsigned char letter) { return std::isalnum(letter); });
+  return plain ? text : std::string();
+}
+
+std::string lastingId(const LastingId& id) {
+  // Without a writable directory both copies live in memory only.
+  const std::string folder = engine::files::writableDirectory();
+  const std::string path = folder.empty() ? std::string() : folder + std::string(id.file);
+  const std::string copy = path.empty() ? std::string() : idInFile(path);
+  std::string kept = engine::userDefaults::getString(id.key);
+  if (kept.empty()) kept = copy.empty() ? newId() : copy;
+
+  if (!path.empty() && copy != kept && !engine::files::writeAtomically(path, kept)) {
+    engine::log("Cannot write %s", path.c_str());
+  }
+  engine::userDefaults::set(id.key, kept);
+  return kept;
 }
 
 void report(tarvo::NativeEvent event, const engine::Shared<ZrObject>& detail) {
@@ -59,8 +92,7 @@ void advertise(const std::string& request) {
 
 void signIn() {
   report(tarvo::kNativeFacebookLogin,
-         ZrObject::map(
-             {{"id", lastingId("desktopAccountId")}, {"fullname", kAccountName}, {"atoken", newId()}}));
+         ZrObject::map({{"id", lastingId(kAccountId)}, {"fullname", kAccountName}, {"atoken", newId()}}));
 }
 
 void inviteSomeone() { report(tarvo::kNativeInviteResult, ZrObject::list({newId()})); }
@@ -98,7 +130,7 @@ void DesktopShell::onAction(int code, const std::string& first, const std::strin
 std::string DesktopShell::getData(int code) {
   switch (static_cast<NativeQuery>(code)) {
     case NativeQuery::DeviceId:
-      return lastingId("desktopDeviceId");
+      return lastingId(kDeviceId);
     case NativeQuery::BundleId:
       return kBundleId;
     case NativeQuery::Version:

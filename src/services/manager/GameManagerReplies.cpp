@@ -24,6 +24,7 @@
 #include "services/api/ApiRequester.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
+#include "services/records/PlayerDataKinds.h"
 #include "services/social/NotifyManager.h"
 #include "table/level/OfflineScreen.h"
 
@@ -111,7 +112,10 @@ Ending onPlayerData(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   if (as<SplashScreen>(screen)) {
     game.updateGameData(&reply, false);
   } else {
-    // A login made while playing: the saved game stays as it is until the splash screen comes again.
+    // A login made while playing: the saved game stays as it is until the splash screen comes again. A value
+    // that the records cannot take keeps the one they hold, as it would in the saved game.
+    const ZrObject* earlier = game.getGameDataCache() ? game.getGameDataCache() : game.getGameData();
+    keepKnownKinds(reply, ZrObject::orNull(earlier));
     game.setGameDataCache(&reply);
     game.getUserInfo()->updateInfo(&reply);
     game.getGameInfo()->updateInfo(&reply);

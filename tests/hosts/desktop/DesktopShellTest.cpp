@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/core/MainThread.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
 #include "framework/core/ZrObject.h"
 #include "framework/native/NativeUtils.h"
@@ -82,6 +85,38 @@ TEST_F(DesktopShellTest, TheDeviceAndTheAccountBelongToTheDataDirectory) {
 
   engine::files::setWritableDirectory(data_.path());
   EXPECT_EQ(identity(), first);
+}
+
+TEST_F(DesktopShellTest, TheDeviceKeepsItsIdWhenOneOfItsFilesIsDamagedOrLost) {
+  const std::string defaults = data_ / "defaults.plist";
+  const std::string own = data_ / "device.id";
+  const std::string id = bridge_.getDeviceId();
+  const support::TempDir elsewhere;
+  const struct {
+    const char* name;
+    std::string path;
+    const char* bytes;  // null to remove the file
+  } damages[] = {
+      {"defaults cut short", defaults, "<plist><dict><key>desktopDev"},
+      {"defaults lost", defaults, nullptr},
+      {"own file of noise", own, "\xff\x01 id"},
+      {"own file empty", own, ""},
+      {"own file lost", own, nullptr},
+  };
+  for (const auto& damage : damages) {
+    // Away, and back as at the next start, when the defaults are read again.
+    engine::files::setWritableDirectory(elsewhere.path());
+    EXPECT_NE(bridge_.getDeviceId(), id);
+    if (damage.bytes) {
+      engine::files::writeAtomically(damage.path, damage.bytes);
+    } else {
+      std::filesystem::remove(damage.path);
+    }
+    engine::files::setWritableDirectory(data_.path());
+    EXPECT_EQ(bridge_.getDeviceId(), id) << damage.name;
+    EXPECT_EQ(engine::files::read(own), id) << damage.name;
+  }
+  EXPECT_EQ(engine::files::read(defaults + ".damaged"), "<plist><dict><key>desktopDev");
 }
 
 TEST_F(DesktopShellTest, OpensOnlyWebLinks) {

@@ -241,6 +241,127 @@ TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetch
   EXPECT_THAT(seasons, UnorderedElementsAre(2, 3));  // the two requests race each other
 }
 
+/// What the service answers to the device's login, as it comes, before the game has taken it.
+Tree serviceLoginReply(GameStage& game) {
+  struct : ApiDelegate {
+    void onApiResponse(int, Tree answer) override { reply = std::move(answer); }
+    Tree reply;
+  } recorder;
+  ApiRequester& api = *ApiRequester::getInstance();
+  api.setApiDelegate(&recorder);
+  api.getData();
+  EXPECT_TRUE(game.settle());
+  api.setApiDelegate(&game.game());
+  return recorder.reply;
+}
+
+/// Where a case changes the player data: a member of one of its parts, or a part itself.
+struct Place {
+  const char* part;  // empty for the data itself
+  const char* key;
+
+  ZrObject* holderIn(ZrObject& data) const { return *part ? data.at(part) : &data; }
+  std::string valueIn(const ZrObject& data) const { return (*part ? data[part] : data)[key].toString(); }
+};
+
+/// A value from its JSON, which may be of any kind.
+Tree value(const std::string& text) { return json(R"({"v":)" + text + "}")->at("v"); }
+
+Tree savedGame() { return GameManager::readFileToObject(engine::files::writablePath(saveFile::kGameData)); }
+
+TEST(SavedGame, AValueOfTheWrongKindInALoginKeepsWhatWasThere) {
+  GameStage game;
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  ASSERT_TRUE(game.shown<SplashScreen>());
+  GameManager& manager = game.game();
+  const Tree reply = serviceLoginReply(game);
+  ASSERT_TRUE(reply);
+  const int maxHeart = manager.getGameInfo()->getMaxHeart();
+  ASSERT_GT(maxHeart, 0);
+
+  const std::pair<Place, const char*> cases[] = {
+      {{"config", "maxHeart"}, R"("ten")"},
+      {{"config", "cooldown"}, "[300]"},
+      {{"config", "version"}, "{}"},
+      {{"config", "videoAds"}, R"("none")"},
+      {{"user", "gold"}, R"("lots")"},
+      {{"user", "star"}, "true"},
+      {{"", "config"}, "7"},
+      {{"", "seasonVersions"}, R"({"1":1})"},
+      {{"", "seasonVersions"}, nullptr},  // left out, which the saved game cannot do without
+  };
+  for (const auto& [place, wrong] : cases) {
+    const std::string before = place.valueIn(*manager.getGameData());
+    const Tree changed = reply->clone();
+    if (wrong) {
+      place.holderIn(*changed)->add(value(wrong), place.key);
+    } else {
+      place.holderIn(*changed)->remove(place.key);
+    }
+    manager.onApiResponse(0, changed);
+
+    EXPECT_EQ(place.valueIn(*manager.getGameData()), before) << place.key;
+    EXPECT_EQ(place.valueIn(*savedGame()), before) << place.key;
+    EXPECT_EQ(manager.getGameInfo()->getMaxHeart(), maxHeart) << place.key;
+    EXPECT_EQ(manager.getUserInfo()->getHeart(), maxHeart) << place.key;
+  }
+
+  // A login while playing goes to the records at once, and to the saved game at the next title.
+  ProbeScreen::show();
+  const Tree changed = reply->clone();
+  changed->at("config")->add("ten", "maxHeart");
+  manager.onApiResponse(0, changed);
+  EXPECT_EQ(manager.getGameInfo()->getMaxHeart(), maxHeart);
+  EXPECT_EQ((*manager.getGameDataCache())["config"]["maxHeart"].asInt(), maxHeart);
+}
+
+TEST(SavedGame, ASavedGameThatLacksAPartHasItFromTheShippedOne) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  GameManager& manager = game.game();
+  const Tree shipped = saveFile::read(engine::files::resolve("data/infouser.dat"));
+  ASSERT_TRUE(shipped);
+  const size_t seasons = (*shipped)["seasonVersions"].size();
+  ASSERT_GT(seasons, 0u);
+  const int shippedCooldown = (*shipped)["config"]["cooldown"].asInt();
+  constexpr int kOwnCooldown = 120;  // the service's, which the saved game keeps
+
+  const struct {
+    Place place;
+    const char* value;  // null to leave the member out
+    const char* uid;
+    int cooldown;
+  } cases[] = {
+      {{"", "seasonVersions"}, nullptr, "p1", kOwnCooldown},
+      {{"", "config"}, nullptr, "p1", shippedCooldown},
+      {{"", "user"}, nullptr, "", kOwnCooldown},
+      {{"", "config"}, "[]", "p1", shippedCooldown},
+      {{"config", "maxHeart"}, R"("ten")", "p1", kOwnCooldown},
+  };
+  for (const auto& row : cases) {
+    const Tree own = shipped->clone();
+    own->at("user")->add("p1", "uid");
+    own->at("config")->add(kOwnCooldown, "cooldown");
+    ZrObject* holder = row.place.holderIn(*own);
+    if (row.value) {
+      holder->add(value(row.value), row.place.key);
+    } else {
+      holder->remove(row.place.key);
+    }
+    saveFile::write(saveFile::kGameData, *own);
+    manager.loadGameData();
+
+    const GameInfo& config = *manager.getGameInfo();
+    EXPECT_EQ(ZrObject::orNull(config.getSeasonVersions()).size(), seasons) << row.place.key;
+    EXPECT_EQ((*savedGame())["seasonVersions"].size(), seasons) << row.place.key;
+    EXPECT_EQ(config.getMaxHeart(), (*shipped)["config"]["maxHeart"].asInt()) << row.place.key;
+    EXPECT_EQ(config.getCooldown(), row.cooldown) << row.place.key;
+    EXPECT_EQ(manager.getUserInfo()->getUserId(), row.uid) << row.place.key;
+    EXPECT_EQ(game.savedBytes(std::string(saveFile::kGameData) + saveFile::kDamagedSuffix), "");
+  }
+}
+
 // Hearts.
 
 struct RefillCase {

@@ -1,3 +1,4 @@
+#include "engine/files/SetAside.h"
 #include "framework/core/BuildConfig.h"
 #include "services/ServicesFixture.h"
 #include "services/records/ManagerSeasion.h"
@@ -73,15 +74,22 @@ TEST_F(Seasons, AMissingOrDamagedFileGivesWayToTheShippedOne) {
   season->loadSeasionFromFile();
   EXPECT_EQ(savedBytes("Seasion1.dat"), shipped);
 
-  for (const std::string& damaged :
-       {std::string(), shipped.substr(0, 40), std::string("\xff\0noise", 7), enciphered("[1]"),
-        enciphered(R"({"levels":3})"), enciphered(R"({"levels":[]})")}) {
+  const std::string damages[] = {
+      std::string(),     shipped.substr(0, 40),         std::string("\xff\0noise", 7),
+      enciphered("[1]"), enciphered(R"({"levels":3})"), enciphered(R"({"levels":[]})")};
+  for (const std::string& damaged : damages) {
     putFile("Seasion1.dat", damaged);
     const auto again = Seasion::create(1);
     again->loadSeasionFromFile();
     EXPECT_GT(again->getCountLevel(), 0);
     EXPECT_EQ(savedBytes("Seasion1.dat"), shipped);
     EXPECT_EQ(savedBytes("Seasion1.dat.damaged"), damaged);
+  }
+  // The earlier damages are kept too, each a number older, as far as the copies go.
+  for (int age = 1; age <= engine::files::kEarlierDamagedCopies; ++age) {
+    EXPECT_EQ(savedBytes(engine::files::damagedCopy("Seasion1.dat", age)),
+              damages[std::size(damages) - 1 - age])
+        << age;
   }
 
   EXPECT_FALSE(load(99, "noise").isUnlock());
