@@ -64,6 +64,16 @@ Screen* as(BaseScreen& screen) {
   return dynamic_cast<Screen*>(&screen);
 }
 
+/// Whether the reply tells the player's gold: a whole amount. One of another kind, which would read as no
+/// gold at all, tells nothing, and the gold stays as it was.
+bool tellsGold(const ZrObject& reply) {
+  const ZrObject* gold = reply.at(kGold);
+  if (!gold) return false;
+  if (gold->isWholeNumber()) return true;
+  engine::log("A reply's gold of another kind than an amount is not taken");
+  return false;
+}
+
 void setGold(GameManager& game, const ZrObject& reply) {
   const int64_t gold = reply.getInt64ByKey(kGold);
   game.getUserInfo()->setGold(gold);
@@ -167,12 +177,12 @@ Ending onSeason(GameManager& /*game*/, BaseScreen& /*screen*/, ZrObject& reply) 
 }
 
 Ending onGold(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
-  if (reply.hasKey(kGold)) setGold(game, reply);
+  if (tellsGold(reply)) setGold(game, reply);
   return Ending::HideThenPacket;
 }
 
 Ending onHeartsBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
-  if (!reply.hasKey(kGold)) return Ending::HideThenPacket;
+  if (!tellsGold(reply)) return Ending::HideThenPacket;
   setGold(game, reply);
   game.getUserInfo()->setHeart(game.getGameInfo()->getMaxHeart());
   return Ending::HideThenPacket;
@@ -180,7 +190,7 @@ Ending onHeartsBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply
 
 Ending onRollbackBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
   // Without gold the table waits on, under its overlay, for what the player does next.
-  if (!reply.hasKey(kGold)) return Ending::Packet;
+  if (!tellsGold(reply)) return Ending::Packet;
   setGold(game, reply);
   return Ending::HideThenPacket;
 }
@@ -213,7 +223,7 @@ Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   auto* map = as<MapScreen>(screen);
   auto* table = as<OfflineScreen>(screen);
   // The service may pay gold for any video, not only for one that was for gold: what it holds is shown.
-  if (reply.hasKey(kGold)) setGold(game, reply);
+  if (tellsGold(reply)) setGold(game, reply);
   switch (game.getTypeWatchVideo()) {
     case TypeWatchVideo::Replay:
       if (map) map->applyData();

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "framework/core/EventNames.h"
+#include "framework/core/Format.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
 #include "framework/core/Scale.h"
@@ -495,6 +496,22 @@ TEST_F(RepliesTest, GoldRepliesKeepTheGoldAndEndTheWaitUnlessTheRollbackWasNotPa
   game.game().getUserInfo()->setHeart(2);
   reply(R"({"ec":0,"type":109,"gold":60})");
   EXPECT_EQ(game.game().getUserInfo()->getHeart(), game.game().getGameInfo()->getMaxHeart());
+}
+
+// Gold that is not an amount, as a hostile or broken service may send it, would read as none: it costs the
+// player nothing.
+TEST_F(RepliesTest, GoldOfAnotherKindKeepsThePlayersGold) {
+  UserInfo& player = *game.game().getUserInfo();
+  game.game().setTypeWatchVideo(TypeWatchVideo::Turns);
+  for (const int type : {107, 108, 109, 110, 113}) {
+    for (const char* gold : {R"("lots")", "true", "null", "[5]", "{}", "2.5"}) {
+      player.setGold(40);
+      reply(tarvo::formatText(R"({"ec":0,"type":%d,"gold":%s})", type, gold));
+      EXPECT_EQ(player.getGold(), 40) << type << " " << gold;
+    }
+  }
+  reply(R"({"ec":0,"type":108,"gold":12})");
+  EXPECT_EQ(player.getGold(), 12);
 }
 
 TEST_F(RepliesTest, AVideoRewardWithAWaitPausesTheOffersForThatLong) {
