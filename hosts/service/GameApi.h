@@ -69,6 +69,8 @@ class GameApi {
   Json disconnect(const Call& call);
   Json replace(const Call& call);
   Json save(const Call& call);
+  /// Whether a season of the catalogue has a level of that id.
+  bool isLevel(int64_t id) const;
   Json getProgress(const Call& call);
   Json getSeason(const Call& call);
   Json listNews(const Call& call);

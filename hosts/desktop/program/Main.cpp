@@ -78,7 +78,11 @@ void play(const Options& options) {
   const std::string serviceUrl = localService ? localService->url() : options.serviceUrl;
   if (!serviceUrl.empty()) useService(serviceUrl);
 
-  DesktopShell shell({[&] { return !serviceUrl.empty() && canReach(serviceUrl); }, Window::openInBrowser});
+  DesktopShell::Machine machine{[&] { return !serviceUrl.empty() && canReach(serviceUrl); },
+                                Window::openInBrowser};
+  // Another service checks the accounts that sign in by its own rules.
+  if (localService) machine.accessTokenFor = [&](const std::string& id) { return localService->signIn(id); };
+  DesktopShell shell(std::move(machine));
   engine::installShell(&shell);
   engine::audio::openDevice();
   const bool launched = GameLoop(window).run(kavo::makeApplication());

@@ -55,12 +55,6 @@ void advertise(const std::string& request) {
   report(tarvo::kNativeVideoResult, ZrObject::map({{"ec", 0}, {"id", kVideoId}, {"type", kVideoSource}}));
 }
 
-void signIn() {
-  report(tarvo::kNativeFacebookLogin,
-         ZrObject::map(
-             {{"id", lastingId("desktopAccountId")}, {"fullname", kAccountName}, {"atoken", newId()}}));
-}
-
 void inviteSomeone() { report(tarvo::kNativeInviteResult, ZrObject::list({newId()})); }
 
 /// The game itself sends the requests, once it hears whom the player has confirmed: here, all of them.
@@ -104,6 +98,13 @@ std::string DesktopShell::getData(int code) {
     default:
       return {};
   }
+}
+
+void DesktopShell::signIn() const {
+  const std::string account = lastingId("desktopAccountId");
+  const std::string token = machine_.accessTokenFor ? machine_.accessTokenFor(account) : newId();
+  report(tarvo::kNativeFacebookLogin,
+         ZrObject::map({{"id", account}, {"fullname", kAccountName}, {"atoken", token}}));
 }
 
 void DesktopShell::openLink(const std::string& url) const {

@@ -123,6 +123,18 @@ TEST(StartUp, TheGateLookupCarriesTheShellsDistributionIdWhole) {
               testing::EndsWith("/ips.php?buildid=" + id + "&platform=2&versionnumber=1"));
 }
 
+TEST(StartUp, TheDesktopsSignInConnectsThePlayersAccount) {
+  GameStage game;
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  tarvo::NativeUtils::getInstance()->facebookLogin();
+  // The shell answers in a later frame, and the service on its own thread.
+  ASSERT_TRUE(game.stage().runUntil(
+      [&] { return game.settle() && !game.service()->history("/user/connectFacebook").empty(); }, 5));
+  EXPECT_EQ(game.service()->history("/user/connectFacebook").back().ec, 0);
+  EXPECT_EQ(game.game().getSetting()->getAsInt(tarvo::key::kFbEnable), 1);
+}
+
 TEST(StartUp, OnlineTheServiceNamesItsAddressAndThePlayerLogsIn) {
   GameStage game;
   ASSERT_TRUE(game.start());
