@@ -64,8 +64,10 @@ std::unique_ptr<service::LocalService> startLocalService() try {
   return nullptr;
 }
 
+/// The service named here is the one used, whatever address an earlier run kept.
 void useService(const std::string& url) {
   tarvo::buildConfig().apiUrl = url;
+  tarvo::buildConfig().apiUrlIsFixed = true;
   tarvo::buildConfig().addressLookupHost = url;
 }
 

@@ -50,7 +50,9 @@ void GameManager::loadGameData() {
   auto data = saveFile::load(saveFile::kGameData, kUser, tarvo::ZrObjectType::Map);
   if (!data) data = ZrObject::map();
 
-  if (!setting_->haskey(tarvo::gateKey::kIp)) setting_->set(tarvo::gateKey::kIp, tarvo::buildConfig().apiUrl);
+  const tarvo::BuildConfig& build = tarvo::buildConfig();
+  if (build.apiUrlIsFixed || !setting_->haskey(tarvo::gateKey::kIp))
+    setting_->set(tarvo::gateKey::kIp, build.apiUrl);
   ApiRequester::getInstance()->setup(setting_->getAsString(tarvo::gateKey::kIp));
 
   setGameData(data);

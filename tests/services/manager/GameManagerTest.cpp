@@ -8,6 +8,7 @@
 #include "engine/files/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "framework/core/BuildConfig.h"
 #include "framework/core/EventNames.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
@@ -26,6 +27,7 @@
 #include "services/records/ManagerSeasion.h"
 #include "services/social/NotifyManager.h"
 #include "services/storage/SaveFile.h"
+#include "services/storage/Setting.h"
 #include "support/game/GameStage.h"
 #include "support/game/ProbeScreen.h"
 
@@ -121,6 +123,24 @@ TEST(StartUp, TheGateLookupCarriesTheShellsDistributionIdWhole) {
   ASSERT_TRUE(game.start());
   EXPECT_THAT(NetClient::getInstance()->getGateUrl(),
               testing::EndsWith("/ips.php?buildid=" + id + "&platform=2&versionnumber=1"));
+}
+
+TEST(StartUp, AServiceThatTheHostNamesWinsOverTheAddressOfAnEarlierRunAndTheLookup) {
+  GameStage game;
+  const support::TempDir elsewhere;
+  service::LocalService earlier({elsewhere.path(), support::bundlePath(), true});
+  const auto earlierRun = engine::make<Setting>();
+  earlierRun->load();
+  earlierRun->set(tarvo::gateKey::kIp, earlier.url());
+  tarvo::buildConfig().addressLookupHost = earlier.url();  // whose answer would be its own address
+  tarvo::buildConfig().apiUrlIsFixed = true;
+
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  EXPECT_EQ(ApiRequester::getInstance()->getUrl(), game.service()->url());
+  EXPECT_EQ(game.game().getSetting()->getAsString(tarvo::gateKey::kIp), game.service()->url());
+  EXPECT_EQ(game.game().getUserInfo()->getUserId(), game.service()->playerOf("test-device"));
+  EXPECT_THAT(earlier.history(), IsEmpty());
 }
 
 TEST(StartUp, TheDesktopsSignInConnectsThePlayersAccount) {
