@@ -13,6 +13,26 @@ namespace {
 
 using Clock = Listener::Clock;
 
+/// When the connection that this worker serves was accepted.
+thread_local Clock::time_point acceptedAt;
+
+/// Hands each connection to a worker with the time at which it was accepted.
+class Workers : public httplib::TaskQueue {
+ public:
+  explicit Workers(size_t count) : pool_(count) {}
+
+  void enqueue(std::function<void()> serve) override {
+    pool_.enqueue([serve = std::move(serve), accepted = Clock::now()] {
+      acceptedAt = accepted;
+      serve();
+    });
+  }
+  void shutdown() override { pool_.shutdown(); }
+
+ private:
+  httplib::ThreadPool pool_;
+};
+
 int millisecondsUntil(Clock::time_point end) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
   return static_cast<int>(std::max<decltype(left)>(left, 0));
@@ -83,8 +103,12 @@ class RequestStream : public httplib::Stream {
 
 }  // namespace
 
+Listener::Listener(size_t workers) {
+  new_task_queue = [workers] { return new Workers(workers); };
+}
+
 bool Listener::process_and_close_socket(socket_t socket) {
-  RequestStream stream(socket, Clock::now() + kRequestTime);
+  RequestStream stream(socket, acceptedAt + kRequestTime);
   bool closed = false;
   const bool served = process_request(stream, /*close_connection=*/true, closed, nullptr);
   shutdown(socket, SHUT_RDWR);

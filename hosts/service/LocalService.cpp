@@ -79,8 +79,8 @@ class LocalService::Server {
 LocalService::Server::Server(const Options& options)
     : players(options.dataDirectory + "/service.db"),
       catalogue(Catalogue::read(options.bundle)),
-      keepHistory_(options.keepHistory) {
-  http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+      keepHistory_(options.keepHistory),
+      http_(kWorkers) {
   http_.set_payload_max_length(kLargestRequest);
   http_.set_tcp_nodelay(true);
   addRoutes();

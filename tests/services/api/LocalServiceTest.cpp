@@ -331,8 +331,8 @@ class TricklingCaller {
 TEST_F(LocalServiceThreads, CallersThatTrickleTheirRequestsAreHungUpOnAndOthersAnswered) {
   startService();
   const int port = std::stoi(server->url().substr(server->url().rfind(':') + 1));
-  // More than the service has workers, each sending a line twice a second: no read waits long.
-  constexpr int kCallers = 12;
+  // Three times as many as the service has workers, each sending a line twice a second: no read waits long.
+  constexpr int kCallers = 24;
   std::vector<std::unique_ptr<TricklingCaller>> callers;
   for (int i = 0; i < kCallers; ++i) {
     callers.push_back(std::make_unique<TricklingCaller>(port));
