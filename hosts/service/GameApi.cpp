@@ -116,7 +116,7 @@ Json GameApi::playerData(const Player& player) {
   return ZrObject::map({{"user", user},
                         {"config", config},
                         {"seasonVersions", versions},
-                        {"friends", friendCards(player)},
+                        {"friends", friendStrip(player)},
                         {"currentTime", engine::clock::wallSeconds()}});
 }
 
@@ -131,7 +131,7 @@ Json GameApi::connect(const Call& call) {
   players_.connect(call.player.id, call.text("fbId"), call.text("fullname"));
   const Player connected = players_.find(call.player.uid()).value();
   Json reply = card(connected);
-  reply->add(friendCards(connected), "friends");
+  reply->add(friendStrip(connected), "friends");
   return reply;
 }
 

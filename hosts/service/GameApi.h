@@ -90,6 +90,8 @@ class GameApi {
   // Friends.cpp: high scores and mail
   static Json card(const Player& player);
   Json friendCards(const Player& player);
+  /// The friends without their social ids.
+  Json friendStrip(const Player& player);
   /// For each level, the friends who have won it, with their three stars on it.
   std::map<int64_t, tarvo::ZrVector> friendsByLevel(const Player& player);
   void tellOvertakenFriends(const Player& before);

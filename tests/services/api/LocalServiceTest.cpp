@@ -182,9 +182,8 @@ TEST_F(LocalServiceThreads, AnAccountIsConnectedOrTakenOverOnlyWithTheTokenOfIts
   EXPECT_EQ(server->gold(an), 500);
 
   connect();
-  EXPECT_EQ(replies.back()->at("friends")->toString(),
-            R"([{"fbId":"fb-an","fullname":"An","star":0,"uid":"2"}])")
-      << "An keeps the account";
+  EXPECT_EQ(replies.back()->at("friends")->toString(), R"([{"fullname":"An","star":0,"uid":"2"}])")
+      << "An keeps the account, whose id is not shown";
 
   // A second device signed in to the same account takes over the player that holds it.
   shell.data[0] = "second-device";
