@@ -29,6 +29,9 @@ class LocalService {
 
   /// "http://127.0.0.1:<port>": the base address of the API, and the host of the address lookup.
   const std::string& url() const;
+  /// The access token with which the game connects the social account `fbId`: what the sign-in of this
+  /// machine hands it. The service connects an account only with its own token.
+  std::string signIn(const std::string& fbId);
 
   // The rest is for tests: what the service holds, what it has heard, and how it misbehaves.
 

@@ -70,8 +70,10 @@ std::unique_ptr<service::LocalService> startLocalService() try {
   return nullptr;
 }
 
+/// The service named here is the one used, whatever address an earlier run kept.
 void useService(const std::string& url) {
   tarvo::buildConfig().apiUrl = url;
+  tarvo::buildConfig().apiUrlIsFixed = true;
   tarvo::buildConfig().addressLookupHost = url;
 }
 
@@ -85,7 +87,11 @@ void play(const Options& options) {
   const std::string serviceUrl = localService ? localService->url() : options.serviceUrl;
   if (!serviceUrl.empty()) useService(serviceUrl);
 
-  DesktopShell shell({[&] { return !serviceUrl.empty() && canReach(serviceUrl); }, Window::openInBrowser});
+  DesktopShell::Machine machine{[&] { return !serviceUrl.empty() && canReach(serviceUrl); },
+                                Window::openInBrowser};
+  // Another service checks the accounts that sign in by its own rules.
+  if (localService) machine.accessTokenFor = [&](const std::string& id) { return localService->signIn(id); };
+  DesktopShell shell(std::move(machine));
   engine::installShell(&shell);
   engine::setDeviceLanguage(localeLanguage());
   engine::audio::openDevice();

@@ -90,11 +90,6 @@ void advertise(const std::string& request) {
   report(tarvo::kNativeVideoResult, ZrObject::map({{"ec", 0}, {"id", kVideoId}, {"type", kVideoSource}}));
 }
 
-void signIn() {
-  report(tarvo::kNativeFacebookLogin,
-         ZrObject::map({{"id", lastingId(kAccountId)}, {"fullname", kAccountName}, {"atoken", newId()}}));
-}
-
 void inviteSomeone() { report(tarvo::kNativeInviteResult, ZrObject::list({newId()})); }
 
 /// The game itself sends the requests, once it hears whom the player has confirmed: here, all of them.
@@ -138,6 +133,13 @@ std::string DesktopShell::getData(int code) {
     default:
       return {};
   }
+}
+
+void DesktopShell::signIn() const {
+  const std::string account = lastingId(kAccountId);
+  const std::string token = machine_.accessTokenFor ? machine_.accessTokenFor(account) : newId();
+  report(tarvo::kNativeFacebookLogin,
+         ZrObject::map({{"id", account}, {"fullname", kAccountName}, {"atoken", token}}));
 }
 
 void DesktopShell::openLink(const std::string& url) const {

@@ -20,6 +20,9 @@ struct BuildConfig {
   };
 
   std::string apiUrl = "https://api.kavo.invalid";
+  /// Set by a host that names the service itself: then neither the address that an earlier run stored nor
+  /// the address lookup's answer takes the place of `apiUrl`.
+  bool apiUrlIsFixed = false;
   /// Where the game asks for the API's present address.
   std::string addressLookupHost = "https://lookup.kavo.invalid";
   std::string gateLookupHost = "https://lookup.kavo.invalid";

@@ -53,7 +53,9 @@ void GameManager::loadGameData() {
   if (!data) data = ZrObject::map();
   keepKnownKinds(*data, ZrObject::orNull(saveFile::shipped(saveFile::kGameData).get()));
 
-  if (!setting_->haskey(tarvo::gateKey::kIp)) setting_->set(tarvo::gateKey::kIp, tarvo::buildConfig().apiUrl);
+  const tarvo::BuildConfig& build = tarvo::buildConfig();
+  if (build.apiUrlIsFixed || !setting_->haskey(tarvo::gateKey::kIp))
+    setting_->set(tarvo::gateKey::kIp, build.apiUrl);
   ApiRequester::getInstance()->setup(setting_->getAsString(tarvo::gateKey::kIp));
 
   setGameData(data);

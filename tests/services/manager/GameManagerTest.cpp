@@ -10,6 +10,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "framework/core/BuildConfig.h"
 #include "framework/core/EventNames.h"
 #include "framework/core/Format.h"
 #include "framework/core/Keys.h"
@@ -29,6 +30,7 @@
 #include "services/records/ManagerSeasion.h"
 #include "services/social/NotifyManager.h"
 #include "services/storage/SaveFile.h"
+#include "services/storage/Setting.h"
 #include "support/game/GameStage.h"
 #include "support/game/ProbeScreen.h"
 
@@ -124,6 +126,36 @@ TEST(StartUp, TheGateLookupCarriesTheShellsDistributionIdWhole) {
   ASSERT_TRUE(game.start());
   EXPECT_THAT(NetClient::getInstance()->getGateUrl(),
               testing::EndsWith("/ips.php?buildid=" + id + "&platform=2&versionnumber=1"));
+}
+
+TEST(StartUp, AServiceThatTheHostNamesWinsOverTheAddressOfAnEarlierRunAndTheLookup) {
+  GameStage game;
+  const support::TempDir elsewhere;
+  service::LocalService earlier({elsewhere.path(), support::bundlePath(), true});
+  const auto earlierRun = engine::make<Setting>();
+  earlierRun->load();
+  earlierRun->set(tarvo::gateKey::kIp, earlier.url());
+  tarvo::buildConfig().addressLookupHost = earlier.url();  // whose answer would be its own address
+  tarvo::buildConfig().apiUrlIsFixed = true;
+
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  EXPECT_EQ(ApiRequester::getInstance()->getUrl(), game.service()->url());
+  EXPECT_EQ(game.game().getSetting()->getAsString(tarvo::gateKey::kIp), game.service()->url());
+  EXPECT_EQ(game.game().getUserInfo()->getUserId(), game.service()->playerOf("test-device"));
+  EXPECT_THAT(earlier.history(), IsEmpty());
+}
+
+TEST(StartUp, TheDesktopsSignInConnectsThePlayersAccount) {
+  GameStage game;
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  tarvo::NativeUtils::getInstance()->facebookLogin();
+  // The shell answers in a later frame, and the service on its own thread.
+  ASSERT_TRUE(game.stage().runUntil(
+      [&] { return game.settle() && !game.service()->history("/user/connectFacebook").empty(); }, 5));
+  EXPECT_EQ(game.service()->history("/user/connectFacebook").back().ec, 0);
+  EXPECT_EQ(game.game().getSetting()->getAsInt(tarvo::key::kFbEnable), 1);
 }
 
 TEST(StartUp, OnlineTheServiceNamesItsAddressAndThePlayerLogsIn) {
