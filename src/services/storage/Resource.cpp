@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Immortal.h"
 #include "engine/files/Files.h"
@@ -13,6 +15,7 @@
 #include "framework/core/Format.h"
 #include "framework/core/Storeage.h"
 #include "framework/core/Time.h"
+#include "framework/resources/DownloadedPicture.h"
 
 namespace kavo {
 namespace {
@@ -36,13 +39,21 @@ Resource::~Resource() = default;
 void Resource::load() {
   records_.clear();
   const std::string index = engine::files::read(indexPath()).value_or("");
+  std::vector<uint64_t> expired;
   for (size_t offset = 0; offset + sizeof(RESOURCEINFO) <= index.size(); offset += sizeof(RESOURCEINFO)) {
     RESOURCEINFO record;
     std::memcpy(&record, &index[offset], sizeof record);
     record.padding = 0;
-    if (tarvo::timeInterval() - record.time < kLifetime && engine::files::exists(pathById(record.id))) {
+    if (tarvo::timeInterval() - record.time >= kLifetime) {
+      expired.push_back(record.id);
+    } else if (engine::files::exists(pathById(record.id))) {
       records_[record.id] = record;
     }
+  }
+  // The index is the only way back to a picture's file: once its record has gone, so does the file.
+  for (const uint64_t id : expired) {
+    std::error_code ignored;
+    if (!records_.contains(id)) std::filesystem::remove(pathById(id), ignored);
   }
 }
 
@@ -119,14 +130,20 @@ void Resource::onResponse(const engine::HttpResponse& response) {
   }
 }
 
-// A failed write leaves the earlier version's file, which must not then pass for this one.
-bool Resource::store(RESOURCEINFO picture, const std::string& bytes) {
+// A reply that is no picture, or a failed write, leaves the earlier version's record and file, so that the
+// next request fetches again.
+bool Resource::store(RESOURCEINFO picture, const std::string& reply) {
+  const int largestSide =
+      picture.type == ResouceType::Avatar ? tarvo::kLargestAvatarSide : tarvo::kLargestDownloadedSide;
+  const auto bytes =
+      tarvo::pictureToStore(reply, largestSide, urlBy(picture.id, picture.version, picture.type));
+  if (!bytes) return false;
   const std::string path = pathById(picture.id);
-  if (tarvo::Storeage::getInstance()->write(path, bytes) < 0) return false;
+  if (tarvo::Storeage::getInstance()->write(path, *bytes) < 0) return false;
   picture.time = tarvo::timeInterval();
   records_[picture.id] = picture;
   engine::textures::drop(path);
-  return isImage(path);
+  return true;
 }
 
 }  // namespace kavo
