@@ -120,6 +120,7 @@ void ApiRequester::onResponse(const engine::HttpResponse& response) {
   const RequestKey key = keyOf(*response.request);
   const engine::Shared<DataRequest> remembered = rememberedFor(response.request.get());
   isRequested(response.request.get());
+  if (key == RequestKey::GetSeason) sendWantedSeasons();
 
   // Whatever is not a JSON object, such as a hotspot's sign-in page, has no "ec" and would pass for success.
   const bool isLookup = key == RequestKey::AddressLookup;
@@ -193,6 +194,32 @@ bool ApiRequester::isRequested(const engine::HttpRequest* request) {
 bool ApiRequester::checkHasRequestByKey(RequestKey key) const {
   return std::ranges::any_of(pending_,
                              [key](const Pending& pending) { return keyOf(*pending.request) == key; });
+}
+
+size_t ApiRequester::countRequestsByKey(RequestKey key) const {
+  return static_cast<size_t>(std::ranges::count_if(
+      pending_, [key](const Pending& pending) { return keyOf(*pending.request) == key; }));
+}
+
+bool ApiRequester::isSeasonAsked(int number) const {
+  if (std::ranges::find(seasonsWanted_, number) != seasonsWanted_.end()) return true;
+  return std::ranges::any_of(pending_, [number](const Pending& pending) {
+    if (keyOf(*pending.request) != RequestKey::GetSeason || !pending.remembered) return false;
+    const auto season = pending.remembered->getValueData().find(tarvo::key::kSeasonId);
+    return season != pending.remembered->getValueData().end() && season->second.asInt() == number;
+  });
+}
+
+void ApiRequester::sendWantedSeasons() {
+  while (!seasonsWanted_.empty() && countRequestsByKey(RequestKey::GetSeason) < kSeasonsInFlight) {
+    const int number = seasonsWanted_.front();
+    seasonsWanted_.pop_front();
+    const size_t sent = pending_.size();
+    newRequest(RequestKey::GetSeason, url_ + "/season/get", {{tarvo::key::kSeasonId, number}},
+               engine::HttpMethod::Post);
+    // Held back for want of network or of a user id: the next login asks again for what it lacks.
+    if (pending_.size() == sent) return seasonsWanted_.clear();
+  }
 }
 
 void ApiRequester::removeDataRequestBykey(RequestKey key) {

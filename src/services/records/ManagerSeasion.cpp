@@ -71,9 +71,10 @@ void ManagerSeasion::updateSeasion(const tarvo::ZrObject* reply, bool replace) {
     return;
   }
 
-  // The map has a page for each key from 1 to the count, so a season without a number has no place.
+  // The map has a page for each key from 1 to the count, so a season without a number, or with one that no
+  // season can have, has no place.
   const int key = reply->getIntByKey(tarvo::key::kId);
-  if (key < 1) return;
+  if (key < 1 || key > kMostSeasons) return;
   if (!getSeasionByKey(key)) addSeasion(key, Seasion::create(key));
   Seasion& season = *getSeasionByKey(key);
   season.updateSeasion(reply);
