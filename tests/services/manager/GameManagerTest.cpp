@@ -255,14 +255,17 @@ TEST_P(LongSeasonListTest, OnlySeasonsThatCanBeAreFetchedAFewAtATime) {
 
   // The splash screen logs the device in, and the login's versions ask for what the game lacks.
   size_t mostInFlight = 0;
-  const auto fetched = [&] { return game.service()->history("/season/get").size(); };
+  const auto noteInFlight = [&] {
+    mostInFlight =
+        std::max(mostInFlight, ApiRequester::getInstance()->countRequestsByKey(RequestKey::GetSeason));
+  };
+  // Each step of the driven clock waits for what is on its way, noting how much of it is seasons.
+  const auto settleNoting = [&] {
+    return game.stage().waitUntil([&] { return noteInFlight(), engine::HttpClient::getInstance()->isIdle(); },
+                                  60);
+  };
   ASSERT_TRUE(game.stage().runUntil(
-      [&] {
-        mostInFlight =
-            std::max(mostInFlight, ApiRequester::getInstance()->countRequestsByKey(RequestKey::GetSeason));
-        return fetched() > 0 && engine::HttpClient::getInstance()->isIdle();
-      },
-      60));
+      [&] { return settleNoting() && !game.game().getUserInfo()->getUserId().empty(); }, 30));
   EXPECT_LE(mostInFlight, ApiRequester::kSeasonsInFlight);
   EXPECT_GE(mostInFlight, size_t{2}) << "they do go side by side";
 
