@@ -30,6 +30,10 @@ using tarvo::ZrObject;
 constexpr unsigned kPatience = 10;  // s
 /// A service that refuses more new tokens than this in a row will refuse the next too.
 constexpr int kMostRenewals = 3;
+/// A season with its levels is five kilobytes, and the friends' progress about 150 bytes for each friend on
+/// each level won: a megabyte holds several thousand. A longer reply is refused as it arrives, since every
+/// value read from it costs some eighty bytes.
+constexpr size_t kLargestReply = size_t{1} << 20;  // bytes
 
 bool isNetworkUp() { return tarvo::NativeUtils::getInstance()->isNetworkAvailable(); }
 
@@ -97,6 +101,7 @@ void ApiRequester::newRequest(const DataRequest* request) {
 
 void ApiRequester::send(RequestKey key, Pending pending) {
   pending.request->tag = std::to_string(static_cast<int>(key));
+  pending.request->largestReply = kLargestReply;
   pending.request->callback = [this](const engine::HttpResponse& response) { onResponse(response); };
   engine::HttpClient::getInstance()->sendImmediate(pending.request);
   pending_.push_back(std::move(pending));
