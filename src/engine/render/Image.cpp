@@ -133,8 +133,8 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string_view name
   return std::nullopt;
 }
 
-std::optional<Image> Image::load(std::string_view file) {
-  if (const auto bytes = files::read(file)) return decode(*bytes, file);
+std::optional<Image> Image::load(std::string_view file, int largestSide) {
+  if (const auto bytes = files::read(file)) return decode(*bytes, file, largestSide);
   logRefusal(file, "it is missing or unreadable");
   return std::nullopt;
 }

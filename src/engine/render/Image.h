@@ -27,7 +27,7 @@ class Image {
   /// the size it is shown at needs.
   static std::optional<Image> decode(std::string_view bytes, std::string_view name = "picture",
                                      int largestSide = kLargestSide);
-  static std::optional<Image> load(std::string_view file);
+  static std::optional<Image> load(std::string_view file, int largestSide = kLargestSide);
   /// Each pixel the mean of those it stands for; the same picture when it is no larger already.
   Image shrunkTo(int largestSide) const;
   std::optional<std::string> encodePng() const;

@@ -47,14 +47,14 @@ void trimUnused() {
 
 }  // namespace
 
-Shared<Texture> load(std::string_view file) {
+Shared<Texture> load(std::string_view file, int largestSide) {
   const std::string path = files::resolve(file);
   const uint64_t now = ++cache().wants;
   if (const auto found = cache().find(path); found != cache().end()) {
     found->second.lastWanted = now;
     return found->second.texture;
   }
-  auto image = Image::load(file);
+  auto image = Image::load(file, largestSide);
   if (!image) return nullptr;
   // Those let go since the last load are counted now, before the new one takes its share.
   trimUnused();

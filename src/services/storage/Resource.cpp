@@ -28,6 +28,10 @@ static_assert(sizeof(RESOURCEINFO) == 32 && offsetof(RESOURCEINFO, time) == 24 &
 
 std::string indexPath() { return engine::files::writablePath("resource.bin"); }
 
+int largestSideOf(ResouceType type) {
+  return type == ResouceType::Avatar ? tarvo::kLargestAvatarSide : tarvo::kLargestDownloadedSide;
+}
+
 }  // namespace
 
 Resource* Resource::getInstance() { return &engine::immortal<Resource>(); }
@@ -95,7 +99,7 @@ void Resource::download(engine::Sprite* sprite, uint64_t id, uint64_t version, R
   const engine::Shared<engine::Sprite> asker = sprite;
   std::erase_if(waiting_, [&](const Waiter& waiter) { return waiter.sprite == asker; });
   if (holds(id, version)) {
-    if (asker) asker->setTexture(pathById(id));
+    if (asker) show(*asker, id, type);
     return;
   }
 
@@ -120,14 +124,21 @@ void Resource::onResponse(const engine::HttpResponse& response) {
   const uint64_t id = fetch.mapped();
   const auto wanted = pending_.extract(id);
   const bool arrived = wanted && response.succeeded && store(wanted.mapped(), response.body);
+  const ResouceType type = wanted ? wanted.mapped().type : ResouceType::Picture;
 
   for (Waiter& waiter : std::exchange(waiting_, {})) {
     if (waiter.id != id) {
       waiting_.push_back(std::move(waiter));
     } else if (arrived && waiter.sprite->pictureSerial() == waiter.pictureSerial) {
-      waiter.sprite->setTexture(pathById(id));
+      show(*waiter.sprite, id, type);
     }
   }
+}
+
+// The file may have been changed since it was stored, so it is read no larger than it is kept.
+void Resource::show(engine::Sprite& sprite, uint64_t id, ResouceType type) {
+  if (const auto texture = engine::textures::load(pathById(id), largestSideOf(type)))
+    sprite.setTexture(texture);
 }
 
 // A reply that is no picture, or a failed write, leaves the earlier version's record and file, so that the

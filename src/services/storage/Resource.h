@@ -64,7 +64,8 @@ class Resource {
 
   bool holds(uint64_t id, uint64_t version) const;
   bool isFetching(uint64_t id) const;
-  bool store(RESOURCEINFO picture, const std::string& bytes);
+  static void show(engine::Sprite& sprite, uint64_t id, ResouceType type);
+  bool store(RESOURCEINFO picture, const std::string& reply);
 
   std::string resourceUrl_;
   std::map<uint64_t, RESOURCEINFO> records_;

@@ -1,6 +1,7 @@
 #include "services/storage/Resource.h"
 
 #include "engine/core/Clock.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "framework/core/Text.h"
 #include "services/ServicesFixture.h"
@@ -161,6 +162,14 @@ TEST_F(PictureCacheThreads, APictureIsKeptNoLargerThanItIsShown) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->width(), picture.keptWidth);
   }
+
+  // Nor does a file that has since been changed on the disk show any larger.
+  putFile(std::to_string(id), engine::Image(4096, 4096).encodePng().value());
+  engine::textures::drop(Resource::pathById(id));
+  const auto avatar = engine::Sprite::create();
+  cache.download(avatar.get(), id, 1, ResouceType::Avatar);
+  ASSERT_TRUE(avatar->texture());
+  EXPECT_EQ(avatar->texture()->width(), 256);
 }
 
 }  // namespace
