@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -43,21 +44,29 @@ Resource::~Resource() = default;
 void Resource::load() {
   records_.clear();
   const std::string index = engine::files::read(indexPath()).value_or("");
-  std::vector<uint64_t> expired;
   for (size_t offset = 0; offset + sizeof(RESOURCEINFO) <= index.size(); offset += sizeof(RESOURCEINFO)) {
     RESOURCEINFO record;
     std::memcpy(&record, &index[offset], sizeof record);
     record.padding = 0;
-    if (tarvo::timeInterval() - record.time >= kLifetime) {
-      expired.push_back(record.id);
-    } else if (engine::files::exists(pathById(record.id))) {
+    if (tarvo::timeInterval() - record.time < kLifetime && engine::files::exists(pathById(record.id))) {
       records_[record.id] = record;
     }
   }
-  // The index is the only way back to a picture's file: once its record has gone, so does the file.
-  for (const uint64_t id : expired) {
-    std::error_code ignored;
-    if (!records_.contains(id)) std::filesystem::remove(pathById(id), ignored);
+  dropFilesWithoutRecord();
+}
+
+// The index is the only way back to a picture's file: once its record has gone, for its age or with a
+// damaged index, nothing would ever read or replace the file again.
+void Resource::dropFilesWithoutRecord() const {
+  std::error_code failed;
+  for (const auto& file : std::filesystem::directory_iterator(engine::files::writableDirectory(), failed)) {
+    const std::string name = file.path().filename().string();
+    int64_t id = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    const bool isPicture = file.is_regular_file(failed) && error == std::errc() &&
+                           end == name.data() + name.size() && pathById(id) == file.path();
+    if (isPicture && !records_.contains(static_cast<uint64_t>(id)))
+      std::filesystem::remove(file.path(), failed);
   }
 }
 

@@ -34,7 +34,8 @@ class Resource {
   Resource();
   ~Resource();
 
-  /// Keeps the entries that are under a day old and still have their file.
+  /// Keeps the entries that are under a day old and still have their file, and deletes the picture files
+  /// that no entry kept names.
   void load();
   void save() const;
 
@@ -62,6 +63,7 @@ class Resource {
     unsigned pictureSerial;  // the sprite's, when it asked
   };
 
+  void dropFilesWithoutRecord() const;
   bool holds(uint64_t id, uint64_t version) const;
   bool isFetching(uint64_t id) const;
   static void show(engine::Sprite& sprite, uint64_t id, ResouceType type);

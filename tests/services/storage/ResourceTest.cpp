@@ -92,10 +92,14 @@ TEST_F(PictureCacheThreads, TheIndexKeepsWholeRecordsForADay) {
   std::string dirty = record;
   dirty[21] = 'x';
   putFile("resource.bin", dirty + std::string(32, '\x7f') + "cut short");
+  putFile("4242", "a picture whose record was lost");
+  putFile("4242.png", "not one of the cache's");
   engine::clock::advance(86399);
   cache.load();
   cache.save();
   EXPECT_EQ(savedBytes("resource.bin"), record);
+  EXPECT_FALSE(hasFile(4242));
+  EXPECT_EQ(savedBytes("4242.png"), "not one of the cache's");
 
   engine::clock::advance(1);
   cache.load();
