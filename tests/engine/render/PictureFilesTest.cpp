@@ -62,7 +62,7 @@ TEST_F(PictureFiles, APictureDecodedToASmallerSideKeepsItsProportionsAndColours)
     const auto small = Image::decode(jpeg, kBackdrop, side);
     ASSERT_TRUE(small);
     EXPECT_EQ(std::max(small->width(), small->height()), side);
-    EXPECT_NEAR(small->height(), whole.height() * side / whole.width(), 1) << side;
+    EXPECT_NEAR(small->height(), static_cast<double>(whole.height()) * side / whole.width(), 1) << side;
   }
 }
 

@@ -14,6 +14,7 @@ namespace kavo {
 namespace {
 
 constexpr int kFriends = 20;
+constexpr uint64_t kFirstAvatar = 9000;  // picture ids, one past it for each friend
 /// The largest picture the decoder takes at all: each would be 64 MB as pixels, and as much again in the
 /// driver.
 constexpr int kAvatarSide = engine::Image::kLargestSide;
@@ -32,7 +33,7 @@ class HighScoreMemoryTest : public ShopFixture {
   HighScoreMemoryTest() {
     const std::string avatar = engine::Image(kAvatarSide, kAvatarSide, {40, 90, 160}).encodePng().value();
     for (int i = 1; i <= kFriends; ++i) {
-      const auto id = static_cast<uint64_t>(9000 + i);
+      const uint64_t id = kFirstAvatar + i;
       service().addPicture(id, avatar);
       service().addFriend(
           {.fbId = "fb-" + std::to_string(i), .name = "Bạn " + std::to_string(i), .avatarId = id});
@@ -59,7 +60,8 @@ class HighScoreMemoryTest : public ShopFixture {
   }
   size_t avatarsFetched() {
     size_t fetched = 0;
-    for (int i = 1; i <= kFriends; ++i) fetched += asked("/pictures/0/9/avatar_" + std::to_string(9000 + i));
+    for (int i = 1; i <= kFriends; ++i)
+      fetched += asked("/pictures/0/9/avatar_" + std::to_string(kFirstAvatar + i));
     return fetched;
   }
 };
