@@ -14,7 +14,8 @@ inline constexpr int kLargestDownloadedSide = 1024;
 inline constexpr int kLargestAvatarSide = 256;
 
 /// The bytes to store for a reply: the reply itself when it is a sound picture no larger than
-/// `largestSide`, a PNG of it shrunk to that size when it is larger, and nothing when it is not a picture.
+/// `largestSide` and little longer than its pixels, a PNG of its pixels, shrunk to that size, when it is
+/// larger or longer, and nothing when it is not a picture.
 std::optional<std::string> pictureToStore(std::string_view reply, int largestSide,
                                           std::string_view name = "downloaded picture");
 

@@ -167,6 +167,15 @@ TEST_F(PictureCacheThreads, APictureIsKeptNoLargerThanItIsShown) {
     EXPECT_EQ(kept->width(), picture.keptWidth);
   }
 
+  // A reply far longer than its picture, as a padded one is, keeps only the picture.
+  server->addPicture(++id, engine::Image(200, 100).encodePng().value() + std::string(size_t{8} << 20, 'x'));
+  const auto padded = engine::Sprite::create();
+  cache.download(padded.get(), id, 1, ResouceType::Avatar);
+  reply();
+  ASSERT_TRUE(padded->texture());
+  EXPECT_EQ(padded->texture()->width(), 200);
+  EXPECT_LT(savedBytes(std::to_string(id)).size(), size_t{200 * 100 * 4});
+
   // Nor does a file that has since been changed on the disk show any larger.
   putFile(std::to_string(id), engine::Image(4096, 4096).encodePng().value());
   engine::textures::drop(Resource::pathById(id));
