@@ -289,7 +289,7 @@ TEST_P(LongSeasonListTest, OnlySeasonsThatCanBeAreFetchedAFewAtATime) {
   EXPECT_TRUE(game.runUntilShown<MapScreen>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LongSeasonListTest, testing::Values(5'000, 200'000));
+INSTANTIATE_TEST_SUITE_P(Lengths, LongSeasonListTest, testing::Values(5'000, 20'000, 200'000));
 
 // Hearts.
 
