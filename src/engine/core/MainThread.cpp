@@ -1,5 +1,7 @@
 #include "engine/core/MainThread.h"
 
+#include <chrono>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -31,7 +33,18 @@ void runOnMainThread(std::function<void()> task) {
 }
 
 void runMainThreadTasks() {
-  for (const auto& task : takeTasks()) task();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kTasksShareOfFrame);
+  Tasks tasks = takeTasks();
+  auto next = tasks.begin();
+  while (next != tasks.end()) {
+    (*next++)();
+    if (std::chrono::steady_clock::now() >= end) break;
+  }
+  if (next == tasks.end()) return;
+  // Those left over go ahead of any queued meanwhile, so that the order stays that of the asking.
+  const std::lock_guard lock(mailbox().mutex);
+  Tasks& queued = mailbox().tasks;
+  queued.insert(queued.begin(), std::make_move_iterator(next), std::make_move_iterator(tasks.end()));
 }
 
 Subscription onShutdown(std::function<void()> stop) { return mailbox().shutdown.connect(std::move(stop)); }

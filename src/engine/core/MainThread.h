@@ -10,7 +10,13 @@ namespace engine {
 /// Queues a task for the next frame. Any thread may call it.
 void runOnMainThread(std::function<void()> task);
 
-/// Runs the tasks queued so far; those that they queue wait for the next call. The frame loop calls it.
+/// How long one call of `runMainThreadTasks` goes on taking tasks: a batch of heavy ones, such as many
+/// pictures arriving at once, is spread over frames, so that the loop still looks at its input, and at a
+/// request to end, between them.
+inline constexpr double kTasksShareOfFrame = 0.1;  // s, of real time
+
+/// Runs the tasks queued so far, in order, until they are done or their share of the frame is spent; the
+/// rest, and those that they queue, wait for the next call. The frame loop calls it.
 void runMainThreadTasks();
 
 /// Whatever owns a thread stops and joins it here. Main thread only.

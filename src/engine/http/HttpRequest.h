@@ -1,6 +1,7 @@
 // What is asked of the HTTP client, and what it answers.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct HttpRequest : RefCounted {
   std::string body;
   /// The sender's own; it does not travel.
   std::string tag;
+  /// A longer reply fails the request. 0 leaves it to the client's limits.
+  size_t largestReply = 0;  // bytes
   /// Runs once, on the main thread, and never from inside the call that sent the request.
   HttpCallback callback;
 };

@@ -1,5 +1,7 @@
 #include "engine/http/HttpTransfer.h"
 
+#include <algorithm>
+
 #include "engine/http/CurlTarget.h"
 
 namespace engine {
@@ -14,7 +16,9 @@ bool isOneLine(const std::string& text) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(const HttpRequest& request, const HttpLimits& limits, Done done)
-    : done_(std::move(done)), largestReply_(limits.largestReply) {
+    : done_(std::move(done)),
+      largestReply_(request.largestReply ? std::min(request.largestReply, limits.largestReply)
+                                         : limits.largestReply) {
   if (!handle_ || !isOneLine(request.url) || !setContent(request)) {
     handle_.reset();
     return;

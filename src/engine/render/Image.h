@@ -22,9 +22,15 @@ class Image {
 
   /// Judges by the first bytes alone.
   static Format formatOf(std::string_view bytes);
-  /// A damaged or oversized picture gives nothing, and a log line under `name`.
-  static std::optional<Image> decode(std::string_view bytes, std::string_view name = "picture");
-  static std::optional<Image> load(std::string_view file);
+  /// A damaged or oversized picture gives nothing, and a log line under `name`. One whose longer side is
+  /// above `largestSide` comes shrunk to it, whole and in proportion, so that it claims no more memory than
+  /// the size it is shown at needs.
+  static std::optional<Image> decode(std::string_view bytes, std::string_view name = "picture",
+                                     int largestSide = kLargestSide);
+  static std::optional<Image> load(std::string_view file, int largestSide = kLargestSide);
+  /// Each pixel the mean of those it stands for; the same picture when it is no larger already.
+  Image shrunkTo(int largestSide) const;
+  std::optional<std::string> encodePng() const;
   bool savePng(const std::string& path) const;
 
   int width() const { return width_; }

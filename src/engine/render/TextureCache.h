@@ -7,8 +7,9 @@
 
 namespace engine::textures {
 
-/// Nothing, and a log line, when the file is missing or is not a sound picture.
-Shared<Texture> load(std::string_view file);
+/// Nothing, and a log line, when the file is missing or is not a sound picture. A picture read now whose
+/// longer side is above `largestSide` is shrunk to it; one already held is given as it is.
+Shared<Texture> load(std::string_view file, int largestSide = Image::kLargestSide);
 
 /// The next `load` reads the file again. Whatever shows the old texture keeps it.
 void drop(std::string_view file);

@@ -9,6 +9,7 @@
 #include "framework/core/MD5.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Storeage.h"
+#include "framework/resources/DownloadedPicture.h"
 #include "framework/resources/ResourceUpdater.h"
 
 namespace tarvo {
@@ -73,7 +74,10 @@ void ResourceManager::onHandleResourceOnline(const engine::HttpResponse& respons
   // Taken out first, since a callback may ask for more.
   const auto entry = waiting_.extract(response.request->url);
   const std::string path = cachePath(response.request->url);
-  if (!response.succeeded || Storeage::getInstance()->write(path, response.body) < 0 || !entry) return;
+  if (!response.succeeded) return;
+  // What the cache fetches is shown as a picture; anything else would be kept and handed out as one.
+  const auto picture = pictureToStore(response.body, kLargestDownloadedSide, response.request->url);
+  if (!picture || Storeage::getInstance()->write(path, *picture) < 0 || !entry) return;
   for (const ResourceOnlineItem& item : entry.mapped().items()) item.answer(path);
 }
 

@@ -30,6 +30,10 @@ using tarvo::ZrObject;
 constexpr unsigned kPatience = 10;  // s
 /// A service that refuses more new tokens than this in a row will refuse the next too.
 constexpr int kMostRenewals = 3;
+/// A season with its levels is five kilobytes, and the friends' progress about 150 bytes for each friend on
+/// each level won: a megabyte holds several thousand. A longer reply is refused as it arrives, since every
+/// value read from it costs some eighty bytes.
+constexpr size_t kLargestReply = size_t{1} << 20;  // bytes
 
 bool isNetworkUp() { return tarvo::NativeUtils::getInstance()->isNetworkAvailable(); }
 
@@ -97,6 +101,7 @@ void ApiRequester::newRequest(const DataRequest* request) {
 
 void ApiRequester::send(RequestKey key, Pending pending) {
   pending.request->tag = std::to_string(static_cast<int>(key));
+  pending.request->largestReply = kLargestReply;
   pending.request->callback = [this](const engine::HttpResponse& response) { onResponse(response); };
   engine::HttpClient::getInstance()->sendImmediate(pending.request);
   pending_.push_back(std::move(pending));
@@ -120,6 +125,7 @@ void ApiRequester::onResponse(const engine::HttpResponse& response) {
   const RequestKey key = keyOf(*response.request);
   const engine::Shared<DataRequest> remembered = rememberedFor(response.request.get());
   isRequested(response.request.get());
+  if (key == RequestKey::GetSeason) sendWantedSeasons();
 
   // Whatever is not a JSON object, such as a hotspot's sign-in page, has no "ec" and would pass for success.
   const bool isLookup = key == RequestKey::AddressLookup;
@@ -197,6 +203,32 @@ bool ApiRequester::isAwaitingReply() const {
 bool ApiRequester::checkHasRequestByKey(RequestKey key) const {
   return std::ranges::any_of(pending_,
                              [key](const Pending& pending) { return keyOf(*pending.request) == key; });
+}
+
+size_t ApiRequester::countRequestsByKey(RequestKey key) const {
+  return static_cast<size_t>(std::ranges::count_if(
+      pending_, [key](const Pending& pending) { return keyOf(*pending.request) == key; }));
+}
+
+bool ApiRequester::isSeasonAsked(int number) const {
+  if (std::ranges::find(seasonsWanted_, number) != seasonsWanted_.end()) return true;
+  return std::ranges::any_of(pending_, [number](const Pending& pending) {
+    if (keyOf(*pending.request) != RequestKey::GetSeason || !pending.remembered) return false;
+    const auto season = pending.remembered->getValueData().find(tarvo::key::kSeasonId);
+    return season != pending.remembered->getValueData().end() && season->second.asInt() == number;
+  });
+}
+
+void ApiRequester::sendWantedSeasons() {
+  while (!seasonsWanted_.empty() && countRequestsByKey(RequestKey::GetSeason) < kSeasonsInFlight) {
+    const int number = seasonsWanted_.front();
+    seasonsWanted_.pop_front();
+    const size_t sent = pending_.size();
+    newRequest(RequestKey::GetSeason, url_ + "/season/get", {{tarvo::key::kSeasonId, number}},
+               engine::HttpMethod::Post);
+    // Held back for want of network or of a user id: the next login asks again for what it lacks.
+    if (pending_.size() == sent) return seasonsWanted_.clear();
+  }
 }
 
 void ApiRequester::removeDataRequestBykey(RequestKey key) {

@@ -2,6 +2,7 @@
 // Main thread only.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class ApiRequester : public engine::RefCounted {
   static constexpr int kUnchanged = -1;
   /// Only the last is ever sent again, so the oldest can go.
   static constexpr size_t kMostRemembered = 32;
+  /// Seasons are asked for this many at a time, the next as each reply comes, so that a long list of them
+  /// neither floods the service nor holds up the frames while the replies arrive.
+  static constexpr size_t kSeasonsInFlight = 3;
 
   static ApiRequester* getInstance();
   ApiRequester();
@@ -45,6 +49,7 @@ class ApiRequester : public engine::RefCounted {
   /// `levels` is null, or a list of {"level", "star"}.
   void saveData(const std::string& uid, int heart, int star, const tarvo::ZrObject* levels);
   void getLevelInfo(const std::string& uid, int from, int to);
+  /// Queued behind the seasons asked for before it; a season already waiting is not asked for again.
   void getSeasion(int number);
 
   // Purchases and videos.
@@ -91,6 +96,7 @@ class ApiRequester : public engine::RefCounted {
   /// Whether any request is on its way and has yet to be answered or to fail. One that an engine stopped
   /// since abandoned is awaited no more.
   bool isAwaitingReply() const;
+  size_t countRequestsByKey(RequestKey key) const;
   void removeDataRequestBykey(RequestKey key);
   size_t rememberedCount() const { return remembered_.size(); }
 
@@ -110,11 +116,14 @@ class ApiRequester : public engine::RefCounted {
   void takeAddress(const std::string& text);
   void renewToken();
   void countAdRefusals(RequestKey key, int ec);
+  bool isSeasonAsked(int number) const;
+  void sendWantedSeasons();
 
   ApiDelegate* delegate_ = nullptr;  // the application manager; lives as long as the process
   std::string url_;
   std::vector<Pending> pending_;
   std::vector<engine::Shared<DataRequest>> remembered_;  // in the order made
+  std::deque<int> seasonsWanted_;                        // not yet sent, in the order asked
   int renewals_ = 0;                                     // since a request was last let through
   int adRefusals_ = 0;                                   // since a video was last rewarded
 };

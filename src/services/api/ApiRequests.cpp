@@ -87,7 +87,8 @@ void ApiRequester::getLevelInfo(const std::string& uid, int from, int to) {
 }
 
 void ApiRequester::getSeasion(int number) {
-  post(RequestKey::GetSeason, "/season/get", {{kSeasonId, number}});
+  if (!isSeasonAsked(number)) seasonsWanted_.push_back(number);
+  sendWantedSeasons();
 }
 
 void ApiRequester::getList() { post(RequestKey::PaymentList, "/payment/getList", storeParameters()); }

@@ -133,8 +133,11 @@ void GameManager::updateGameData(engine::Shared<ZrObject> data, bool force) {
   userInfo_->setUserId(user->getStringByKey(kUid));
   userInfo_->setSecretToken(user->getStringByKey(kSecret));
 
-  const ZrObject* newVersions = data->at(kSeasonVersions);
+  ZrObject* newVersions = data->at(kSeasonVersions);
   const auto oldVersions = ZrObject::orNull(gameInfo_->getSeasonVersions()).clone();
+  // Versions of seasons that cannot be are neither fetched nor kept in the saved game.
+  if (newVersions && newVersions->isVector() && newVersions->size() > size_t{kMostSeasons})
+    newVersions->asVector()->resize(kMostSeasons);
 
   // The device may have won more than the service has heard of; then it tells the service.
   if (user->getIntByKey(kStar) < userInfo_->getStar()) {

@@ -13,6 +13,7 @@
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
 #include "framework/native/NativeUtils.h"
+#include "framework/resources/DownloadedPicture.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/ui/Factories.h"
 #include "services/account/UserSDK.h"
@@ -101,7 +102,8 @@ void GameManager::setImage(const std::string& url, const std::string& /*unused*/
   tarvo::ResourceManager::getInstance()->downloadResource(
       sprite, url, [](const std::string& path, engine::RefCounted* subject, engine::RefCounted*) {
         if (auto* shown = dynamic_cast<engine::Sprite*>(subject)) {
-          if (const auto texture = engine::textures::load(path)) shown->setTexture(texture);
+          if (const auto texture = engine::textures::load(path, tarvo::kLargestDownloadedSide))
+            shown->setTexture(texture);
         }
       });
 }

@@ -1,5 +1,7 @@
 #include "services/records/GameInfo.h"
 
+#include <algorithm>
+
 #include "framework/core/Keys.h"
 #include "framework/native/NativeUtils.h"
 #include "services/records/GameContext.h"
@@ -50,7 +52,8 @@ void GameInfo::loadCache() {
   if (!saved) return;
   updateInfo(saved);
   seasonVersions_ = saved->at(kSeasonVersions);
-  if (seasonVersions_) countSeasion_ = static_cast<int>(seasonVersions_->size());
+  if (seasonVersions_)
+    countSeasion_ = static_cast<int>(std::min<size_t>(seasonVersions_->size(), kMostSeasons));
 }
 
 }  // namespace kavo

@@ -9,13 +9,18 @@
 namespace kavo {
 
 constexpr int kLevelsPerSeason = 15;
+/// The seasons that can be: the bundle ships six and the service has never listed more than a few beyond.
+/// A hundred, fifteen hundred levels, leaves room for years of new ones; a longer list of versions is
+/// damage, and only its first seasons up to this are loaded, fetched and kept.
+constexpr int kMostSeasons = 100;
 
 class GameInfo : public engine::RefCounted {
  public:
   /// Takes the "config" of a login reply as a whole: what that lacks becomes zero or empty. The friends and
   /// the service's time always come from the saved game data.
   void updateInfo(const tarvo::ZrObject* data);
-  /// Takes the configuration and the season versions from the saved game data.
+  /// Takes the configuration and the season versions from the saved game data. The seasons counted are
+  /// those versions up to `kMostSeasons`.
   void loadCache();
   /// The configuration is saved as part of the game data, so nothing is left to write.
   void saveCache() const {}

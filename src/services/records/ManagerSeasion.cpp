@@ -95,9 +95,10 @@ void ManagerSeasion::updateSeasion(const tarvo::ZrObject* reply, bool replace) {
     return;
   }
 
-  // The map has a page for each key from 1 to the count, so a season without a number has no place.
+  // The map has a page for each key from 1 to the count, so a season without a number, or with one that no
+  // season can have, has no place.
   const int key = reply->getIntByKey(tarvo::key::kId);
-  if (key < 1) return;
+  if (key < 1 || key > kMostSeasons) return;
   // Nor has one without levels, whose file would be as good as damaged.
   const tarvo::ZrObject& levels = (*reply)[tarvo::key::kLevels];
   const Seasion* held = getSeasionByKey(key);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Immortal.h"
 #include "engine/files/Files.h"
@@ -13,6 +16,7 @@
 #include "framework/core/Format.h"
 #include "framework/core/Storeage.h"
 #include "framework/core/Time.h"
+#include "framework/resources/DownloadedPicture.h"
 
 namespace kavo {
 namespace {
@@ -24,6 +28,10 @@ static_assert(sizeof(RESOURCEINFO) == 32 && offsetof(RESOURCEINFO, time) == 24 &
               "the index is read and written as these bytes");
 
 std::string indexPath() { return engine::files::writablePath("resource.bin"); }
+
+int largestSideOf(ResouceType type) {
+  return type == ResouceType::Avatar ? tarvo::kLargestAvatarSide : tarvo::kLargestDownloadedSide;
+}
 
 }  // namespace
 
@@ -43,6 +51,22 @@ void Resource::load() {
     if (tarvo::timeInterval() - record.time < kLifetime && engine::files::exists(pathById(record.id))) {
       records_[record.id] = record;
     }
+  }
+  dropFilesWithoutRecord();
+}
+
+// The index is the only way back to a picture's file: once its record has gone, for its age or with a
+// damaged index, nothing would ever read or replace the file again.
+void Resource::dropFilesWithoutRecord() const {
+  std::error_code failed;
+  for (const auto& file : std::filesystem::directory_iterator(engine::files::writableDirectory(), failed)) {
+    const std::string name = file.path().filename().string();
+    int64_t id = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    const bool isPicture = file.is_regular_file(failed) && error == std::errc() &&
+                           end == name.data() + name.size() && pathById(id) == file.path();
+    if (isPicture && !records_.contains(static_cast<uint64_t>(id)))
+      std::filesystem::remove(file.path(), failed);
   }
 }
 
@@ -84,7 +108,7 @@ void Resource::download(engine::Sprite* sprite, uint64_t id, uint64_t version, R
   const engine::Shared<engine::Sprite> asker = sprite;
   std::erase_if(waiting_, [&](const Waiter& waiter) { return waiter.sprite == asker; });
   if (holds(id, version)) {
-    if (asker) asker->setTexture(pathById(id));
+    if (asker) show(*asker, id, type);
     return;
   }
 
@@ -109,24 +133,37 @@ void Resource::onResponse(const engine::HttpResponse& response) {
   const uint64_t id = fetch.mapped();
   const auto wanted = pending_.extract(id);
   const bool arrived = wanted && response.succeeded && store(wanted.mapped(), response.body);
+  const ResouceType type = wanted ? wanted.mapped().type : ResouceType::Picture;
 
   for (Waiter& waiter : std::exchange(waiting_, {})) {
     if (waiter.id != id) {
       waiting_.push_back(std::move(waiter));
     } else if (arrived && waiter.sprite->pictureSerial() == waiter.pictureSerial) {
-      waiter.sprite->setTexture(pathById(id));
+      show(*waiter.sprite, id, type);
     }
   }
 }
 
-// A failed write leaves the earlier version's file, which must not then pass for this one.
-bool Resource::store(RESOURCEINFO picture, const std::string& bytes) {
+// The file may have been changed since it was stored, so it is read no larger than it is kept.
+void Resource::show(engine::Sprite& sprite, uint64_t id, ResouceType type) {
+  if (const auto texture = engine::textures::load(pathById(id), largestSideOf(type)))
+    sprite.setTexture(texture);
+}
+
+// A reply that is no picture, or a failed write, leaves the earlier version's record and file, so that the
+// next request fetches again.
+bool Resource::store(RESOURCEINFO picture, const std::string& reply) {
+  const int largestSide =
+      picture.type == ResouceType::Avatar ? tarvo::kLargestAvatarSide : tarvo::kLargestDownloadedSide;
+  const auto bytes =
+      tarvo::pictureToStore(reply, largestSide, urlBy(picture.id, picture.version, picture.type));
+  if (!bytes) return false;
   const std::string path = pathById(picture.id);
-  if (tarvo::Storeage::getInstance()->write(path, bytes) < 0) return false;
+  if (tarvo::Storeage::getInstance()->write(path, *bytes) < 0) return false;
   picture.time = tarvo::timeInterval();
   records_[picture.id] = picture;
   engine::textures::drop(path);
-  return isImage(path);
+  return true;
 }
 
 }  // namespace kavo

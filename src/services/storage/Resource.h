@@ -34,7 +34,8 @@ class Resource {
   Resource();
   ~Resource();
 
-  /// Keeps the entries that are under a day old and still have their file.
+  /// Keeps the entries that are under a day old and still have their file, and deletes the picture files
+  /// that no entry kept names.
   void load();
   void save() const;
 
@@ -62,9 +63,11 @@ class Resource {
     unsigned pictureSerial;  // the sprite's, when it asked
   };
 
+  void dropFilesWithoutRecord() const;
   bool holds(uint64_t id, uint64_t version) const;
   bool isFetching(uint64_t id) const;
-  bool store(RESOURCEINFO picture, const std::string& bytes);
+  static void show(engine::Sprite& sprite, uint64_t id, ResouceType type);
+  bool store(RESOURCEINFO picture, const std::string& reply);
 
   std::string resourceUrl_;
   std::map<uint64_t, RESOURCEINFO> records_;

@@ -46,6 +46,26 @@ TEST_F(PictureFiles, BadPicturesAreRefused) {
   }
 }
 
+TEST_F(PictureFiles, APictureDecodedToASmallerSideKeepsItsProportionsAndColours) {
+  Image image = quarters(64);
+  // Clear pixels lend their colour to none.
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) image.at(x, y) = kClear;
+  }
+  const auto shrunk = Image::decode(image.encodePng().value(), "quarters", 2);
+  ASSERT_TRUE(shrunk);
+  EXPECT_EQ(shrunk->pixels(), (std::vector<Color>{kRed.withAlpha(128), kGreen, kBlue, kWhite}));
+
+  const std::string jpeg = files::read(kBackdrop).value();
+  const auto whole = Image::decode(jpeg).value();
+  for (const int side : {100, 500, whole.width()}) {
+    const auto small = Image::decode(jpeg, kBackdrop, side);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(std::max(small->width(), small->height()), side);
+    EXPECT_NEAR(small->height(), static_cast<double>(whole.height()) * side / whole.width(), 1) << side;
+  }
+}
+
 TEST_F(PictureFiles, TexturesAreKeptUntilDropped) {
   write("a.png", Image(2, 2));
   write("b.png", Image(2, 2));
@@ -59,6 +79,21 @@ TEST_F(PictureFiles, TexturesAreKeptUntilDropped) {
   EXPECT_EQ(textures::load("b.png")->width(), 4);
   textures::drop("a.png");
   EXPECT_EQ(textures::load("a.png")->width(), 4);
+}
+
+TEST_F(PictureFiles, TexturesThatNothingShowsAreKeptOnlyUpToABudget) {
+  // Each 4 MB: the first let go are the first to leave once eight of them wait unused.
+  constexpr int kPictures = 12;
+  const auto name = [](int i) { return std::to_string(i) + ".png"; };
+  for (int i = 0; i < kPictures; ++i) write(name(i), Image(1024, 1024));
+  const auto held = textures::load(name(0));
+  for (int i = 1; i < kPictures; ++i) textures::load(name(i));
+  // A texture read again from its file shows the change.
+  for (int i = 0; i < kPictures; ++i) write(name(i), Image(2, 2));
+
+  EXPECT_EQ(textures::load(name(0)), held);
+  EXPECT_EQ(textures::load(name(1))->width(), 2) << "the oldest unused has gone";
+  EXPECT_EQ(textures::load(name(kPictures - 1))->width(), 1024) << "the last is kept";
 }
 
 TEST_F(PictureFiles, AtlasFramesComeBeforeFilesAndAreSizedByTheContentScale) {

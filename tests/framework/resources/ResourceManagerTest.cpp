@@ -6,6 +6,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
+#include "engine/render/Image.h"
 #include "framework/core/Format.h"
 #include "framework/core/MD5.h"
 #include "framework/core/ZrObject.h"
@@ -38,11 +39,16 @@ class ResourceManagerThreadsTest : public testing::Test, public ResourceManagerD
   void onDownloadFailed() override { story_ += "failed, "; }
   void onUpdateFinished() override { story_ += "finished"; }
 
+  /// Answers are told apart by the width of the picture.
   void ask(engine::RefCounted* subject, const std::string& name) {
-    manager_->downloadResource(subject, server_.url("/picture"),
-                               [this, name](const std::string& path, auto, auto) {
-                                 answers_.push_back(name + " " + read(path).value_or("nothing"));
-                               });
+    manager_->downloadResource(
+        subject, server_.url("/picture"), [this, name](const std::string& path, auto, auto) {
+          const auto picture = engine::Image::load(path);
+          answers_.push_back(name + " " + std::to_string(picture ? picture->width() : 0));
+        });
+  }
+  static std::string picture(int width, int height = 1) {
+    return engine::Image(width, height).encodePng().value();
   }
 
   static ValueMap asset(const std::string& file, const char* version = "1") {
@@ -75,7 +81,7 @@ class ResourceManagerThreadsTest : public testing::Test, public ResourceManagerD
 };
 
 TEST_F(ResourceManagerThreadsTest, RequestersShareOneDownloadAndThenItsFile) {
-  server_.reply("/picture", "pixels");
+  server_.reply("/picture", picture(3));
   const auto subject = ZrObject::map();
   ask(subject.get(), "withdrawn");
   ask(nullptr, "first");
@@ -84,20 +90,38 @@ TEST_F(ResourceManagerThreadsTest, RequestersShareOneDownloadAndThenItsFile) {
   ASSERT_TRUE(support::awaitHttpReplies());
   ask(nullptr, "cached");
 
-  EXPECT_THAT(answers_, ElementsAre("first pixels", "second pixels", "cached pixels"));
+  EXPECT_THAT(answers_, ElementsAre("first 3", "second 3", "cached 3"));
   EXPECT_EQ(server_.requests().size(), 1u);
   EXPECT_TRUE(exists(home_ + "res/onl_" + md5(server_.url("/picture"))));
   EXPECT_EQ(subject->useCount(), 1);
 }
 
 TEST_F(ResourceManagerThreadsTest, AFailedDownloadAnswersNobodyAndIsNotCached) {
-  server_.reply("/picture", "error page", 500);
-  ask(nullptr, "unlucky");
-  ASSERT_TRUE(support::awaitHttpReplies());
-  server_.reply("/picture", "pixels");
+  const std::string png = picture(3);
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+  };
+  for (const Case& failed :
+       {Case{"an error", "error page", 500}, Case{"a web page", "<html>Sign in</html>", 200},
+        Case{"a picture cut short", png.substr(0, png.size() / 2), 200}}) {
+    server_.reply("/picture", failed.body, failed.status);
+    ask(nullptr, "unlucky");
+    ASSERT_TRUE(support::awaitHttpReplies());
+    EXPECT_FALSE(exists(home_ + "res/onl_" + md5(server_.url("/picture")))) << failed.name;
+  }
+  server_.reply("/picture", png);
   ask(nullptr, "later");
   ASSERT_TRUE(support::awaitHttpReplies());
-  EXPECT_THAT(answers_, ElementsAre("later pixels"));
+  EXPECT_THAT(answers_, ElementsAre("later 3"));
+}
+
+TEST_F(ResourceManagerThreadsTest, APictureIsKeptNoLargerThanItIsShown) {
+  server_.reply("/picture", picture(4096, 2048));
+  ask(nullptr, "large");
+  ASSERT_TRUE(support::awaitHttpReplies());
+  EXPECT_THAT(answers_, ElementsAre("large 1024"));
 }
 
 TEST_F(ResourceManagerThreadsTest, UpdatesOnlyWhatHasChanged) {

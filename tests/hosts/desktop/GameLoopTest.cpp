@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "engine/core/MainThread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
@@ -93,6 +97,25 @@ TEST(GameLoopTest, MinimisingGoesToTheBackgroundAndNoFrameRunsThere) {
                     windowChange(SDL_WINDOWEVENT_MINIMIZED)}),
               testing::ElementsAre("background", "foreground", "background", "end"));
   EXPECT_FALSE(ranInBackground);
+}
+
+TEST(GameLoopTest, ASignalEndsTheGameBetweenHeavyTasksThatArriveTogether) {
+  // Each as long as a frame may give them all: without the share the loop would run every one first.
+  constexpr int kTasks = 40;
+  int ran = 0;
+  GameLoop::catchSignals();
+  for (int i = 0; i < kTasks; ++i) {
+    engine::runOnMainThread([&ran] {
+      if (ran++ == 0) std::raise(SIGTERM);
+      std::this_thread::sleep_for(std::chrono::duration<double>(engine::kTasksShareOfFrame));
+    });
+  }
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  Window window("", 400, 200);
+  Lines seen;
+  EXPECT_TRUE(GameLoop(window).run(std::make_unique<Witness>(seen)));
+  EXPECT_THAT(seen, testing::ElementsAre("background", "end"));
+  EXPECT_EQ(ran, 1) << "the rest were dropped at the end";
 }
 
 }  // namespace

@@ -243,14 +243,20 @@ TEST_F(ApiRequesterThreads, AServiceThatKeepsRefusingIsLeftAloneUntilThePlayerAs
   }
 }
 
-TEST_F(ApiRequesterThreads, OnlyAJsonObjectIsAReply) {
+TEST_F(ApiRequesterThreads, OnlyAJsonObjectOfAReasonableLengthIsAReply) {
   support::HttpServer http;
   api.setup(http.url());
   shell.networkAvailable = true;
-  for (const char* body : {"", "<html>Sign in</html>", R"({"ec":0,"gol)", "[1]", "0"}) {
+  // Millions of values would each take their share of memory as they were read.
+  std::string versions = R"({"ec":0,"seasonVersions":[1)";
+  while (versions.size() < (size_t{2} << 20)) versions += ",1";
+  versions += "]}";
+  for (const std::string& body :
+       {std::string(""), std::string("<html>Sign in</html>"), std::string(R"({"ec":0,"gol)"),
+        std::string("[1]"), std::string("0"), versions}) {
     http.reply("", body);
     api.buyHeart("1");
-    EXPECT_TRUE(reply().isNull()) << body;
+    EXPECT_TRUE(reply().isNull()) << body.substr(0, 40);
   }
   http.reply("", R"({"ec":0})", 500);
   api.buyHeart("1");

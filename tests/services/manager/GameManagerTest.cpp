@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/Events.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
+#include "engine/http/HttpClient.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
@@ -394,6 +396,55 @@ TEST(SavedGame, ASavedGameThatLacksAPartHasItFromTheShippedOne) {
     EXPECT_EQ(game.savedBytes(std::string(saveFile::kGameData) + saveFile::kDamagedSuffix), "");
   }
 }
+// A service that lists more seasons than can be: only those up to the most there can be are fetched, a few
+// at a time and each once, and the game still reaches its map.
+class LongSeasonListTest : public testing::TestWithParam<int> {};
+
+TEST_P(LongSeasonListTest, OnlySeasonsThatCanBeAreFetchedAFewAtATime) {
+  GameStage game;
+  const int listed = GetParam();
+  constexpr int kShipped = 6;  // the service has these from the bundle
+  for (int key = kShipped + 1; key <= listed; ++key)
+    game.service()->putSeason(R"({"id":)" + std::to_string(key) + R"(,"version":1,"unlock":99999})");
+  ASSERT_TRUE(game.start());
+
+  // The splash screen logs the device in, and the login's versions ask for what the game lacks.
+  size_t mostInFlight = 0;
+  const auto noteInFlight = [&] {
+    mostInFlight =
+        std::max(mostInFlight, ApiRequester::getInstance()->countRequestsByKey(RequestKey::GetSeason));
+  };
+  // Each step of the driven clock waits for what is on its way, noting how much of it is seasons.
+  const auto settleNoting = [&] {
+    return game.stage().waitUntil([&] { return noteInFlight(), engine::HttpClient::getInstance()->isIdle(); },
+                                  60);
+  };
+  ASSERT_TRUE(game.stage().runUntil(
+      [&] { return settleNoting() && !game.game().getUserInfo()->getUserId().empty(); }, 30));
+  EXPECT_LE(mostInFlight, ApiRequester::kSeasonsInFlight);
+  EXPECT_GE(mostInFlight, size_t{2}) << "they do go side by side";
+
+  std::vector<int> seasons;
+  for (const Tree& request : asked(game, "/season/get")) seasons.push_back((*request)["seasonId"].asInt());
+  std::ranges::sort(seasons);
+  EXPECT_EQ(std::ranges::adjacent_find(seasons), seasons.end()) << "each season once";
+  ASSERT_FALSE(seasons.empty());
+  EXPECT_GE(seasons.front(), 1);
+  EXPECT_EQ(seasons.back(), kMostSeasons);
+
+  size_t seasonFiles = 0;
+  for (const auto& file : std::filesystem::directory_iterator(engine::files::writableDirectory()))
+    seasonFiles += file.path().filename().string().starts_with("Seasion");
+  EXPECT_LE(seasonFiles, size_t{kMostSeasons});
+  EXPECT_EQ((*game.game().getGameData())["seasonVersions"].size(), size_t{kMostSeasons});
+
+  ASSERT_TRUE(game.restart());
+  EXPECT_EQ(ManagerSeasion::getInstance()->getCountSeasion(), kMostSeasons);
+  game.game().gotoMapScreen();
+  EXPECT_TRUE(game.runUntilShown<MapScreen>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongSeasonListTest, testing::Values(5'000, 20'000, 200'000));
 
 // Hearts.
 

@@ -1,6 +1,7 @@
 #include "services/storage/Resource.h"
 
 #include "engine/core/Clock.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "framework/core/Text.h"
 #include "services/ServicesFixture.h"
@@ -16,10 +17,10 @@ class PictureCacheThreads : public ServicesFixture {
     cache.setResourceUrl((*replies.back())["config"]["resourceBase"].asString());
   }
 
-  void serve(uint64_t id, int width) {
-    ASSERT_TRUE(engine::Image(width, 1).savePng(serviceFolder / "picture.png"));
-    server->addPicture(id, engine::files::read(serviceFolder / "picture.png").value());
+  void serve(uint64_t id, int width, int height = 1) {
+    server->addPicture(id, engine::Image(width, height).encodePng().value());
   }
+  static bool hasFile(uint64_t id) { return engine::files::exists(Resource::pathById(id)); }
   engine::Shared<engine::Sprite> ask(uint64_t id, uint64_t version = 1) {
     auto sprite = engine::Sprite::create();
     cache.download(sprite.get(), id, version, ResouceType::Avatar);
@@ -91,15 +92,97 @@ TEST_F(PictureCacheThreads, TheIndexKeepsWholeRecordsForADay) {
   std::string dirty = record;
   dirty[21] = 'x';
   putFile("resource.bin", dirty + std::string(32, '\x7f') + "cut short");
+  putFile("4242", "a picture whose record was lost");
+  putFile("4242.png", "not one of the cache's");
   engine::clock::advance(86399);
   cache.load();
   cache.save();
   EXPECT_EQ(savedBytes("resource.bin"), record);
+  EXPECT_FALSE(hasFile(4242));
+  EXPECT_EQ(savedBytes("4242.png"), "not one of the cache's");
 
   engine::clock::advance(1);
   cache.load();
   cache.save();
   EXPECT_EQ(savedBytes("resource.bin"), "");
+  EXPECT_FALSE(hasFile(kId)) << "the picture leaves with its record";
+}
+
+TEST_F(PictureCacheThreads, OnlyARepliedPictureIsStoredAndAFailedOneKeepsTheVersionBefore) {
+  const std::string png = engine::Image(9, 4).encodePng().value();
+  const std::string jpeg = engine::files::read("game.bundle/800/public/bg_all.jpg").value();
+  struct Case {
+    const char* name;
+    std::string body;
+  };
+  const Case replies[] = {
+      {"a web page", "<html><body>Sign in to the hotspot</body></html>"},
+      {"nothing", ""},
+      {"a PNG cut short", png.substr(0, png.size() / 2)},
+      {"a JPEG's head alone", jpeg.substr(0, 64)},
+      {"a PNG's signature and noise", png.substr(0, 8) + std::string(4096, '\x55')},
+  };
+  uint64_t id = 1000;
+  for (const Case& bad : replies) {
+    ++id;
+    server->addPicture(id, bad.body);
+    EXPECT_EQ(shownWidth(ask(id)), 0) << bad.name;
+    EXPECT_FALSE(hasFile(id)) << bad.name;
+    cache.save();
+    EXPECT_EQ(savedBytes("resource.bin"), "") << bad.name;
+  }
+
+  // A damaged newer version leaves the older one's picture, which is fetched again the next time.
+  serve(kId, 3);
+  EXPECT_EQ(shownWidth(ask(kId)), 3);
+  server->addPicture(kId, replies[2].body);
+  EXPECT_EQ(shownWidth(ask(kId, 2)), 0);
+  EXPECT_EQ(engine::Image::load(Resource::pathById(kId)).value().width(), 3);
+  serve(kId, 5);
+  EXPECT_EQ(shownWidth(ask(kId, 2)), 5);
+}
+
+TEST_F(PictureCacheThreads, APictureIsKeptNoLargerThanItIsShown) {
+  struct Case {
+    ResouceType type;
+    int width, height;
+    int keptWidth, keptHeight;
+  };
+  const Case pictures[] = {
+      {ResouceType::Avatar, 4096, 4096, 256, 256}, {ResouceType::Avatar, 4096, 1024, 256, 64},
+      {ResouceType::Avatar, 200, 100, 200, 100},   {ResouceType::Picture, 4096, 2048, 1024, 512},
+      {ResouceType::Picture, 560, 630, 560, 630},
+  };
+  uint64_t id = 2000;
+  for (const Case& picture : pictures) {
+    serve(++id, picture.width, picture.height);
+    const auto sprite = engine::Sprite::create();
+    cache.download(sprite.get(), id, 1, picture.type);
+    reply();
+    ASSERT_TRUE(sprite->texture()) << picture.width;
+    EXPECT_EQ(sprite->texture()->width(), picture.keptWidth);
+    EXPECT_EQ(sprite->texture()->height(), picture.keptHeight);
+    const auto kept = engine::Image::load(Resource::pathById(id));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->width(), picture.keptWidth);
+  }
+
+  // A reply far longer than its picture, as a padded one is, keeps only the picture.
+  server->addPicture(++id, engine::Image(200, 100).encodePng().value() + std::string(size_t{8} << 20, 'x'));
+  const auto padded = engine::Sprite::create();
+  cache.download(padded.get(), id, 1, ResouceType::Avatar);
+  reply();
+  ASSERT_TRUE(padded->texture());
+  EXPECT_EQ(padded->texture()->width(), 200);
+  EXPECT_LT(savedBytes(std::to_string(id)).size(), size_t{200 * 100 * 4});
+
+  // Nor does a file that has since been changed on the disk show any larger.
+  putFile(std::to_string(id), engine::Image(4096, 4096).encodePng().value());
+  engine::textures::drop(Resource::pathById(id));
+  const auto avatar = engine::Sprite::create();
+  cache.download(avatar.get(), id, 1, ResouceType::Avatar);
+  ASSERT_TRUE(avatar->texture());
+  EXPECT_EQ(avatar->texture()->width(), 256);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "framework/ui/popups/TopdownMessage.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
+#include "framework/resources/DownloadedPicture.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/ui/Factories.h"
 #include "framework/ui/popups/PopupManager.h"
@@ -60,7 +62,8 @@ void TopdownMessage::fetchPicture() {
   // As the request's subject the banner stays alive, but it may have gone on to the next notice.
   const auto showIfWanted = [this, address = pictureAddress_](const std::string& path, RefCounted*,
                                                               RefCounted*) {
-    if (address == pictureAddress_) picture_->setTexture(path);
+    if (address == pictureAddress_)
+      picture_->setTexture(engine::textures::load(path, kLargestDownloadedSide));
   };
   ResourceManager::getInstance()->downloadResource(this, pictureAddress_, showIfWanted);
 }
