@@ -128,6 +128,18 @@ void keepKnownKinds(ZrObject& data, const ZrObject& earlier) {
                 value ? "of the wrong kind" : "missing",
                 restored ? "the earlier one is kept" : "it is left out");
   }
+  keepKnownSeasons(data, earlier);
+}
+
+void keepKnownSeasons(ZrObject& data, const ZrObject& earlier) {
+  ZrObject* versions = data.at(kSeasonVersions);
+  const ZrObject* before = earlier.at(kSeasonVersions);
+  if (!versions || !versions->isVector() || !before || !before->isVector()) return;
+  if (versions->size() >= before->size()) return;
+  engine::log("The player data names %zu seasons of the %zu known; the others are kept", versions->size(),
+              before->size());
+  for (size_t index = versions->size(); index < before->size(); ++index)
+    versions->add((*before)[index].clone());
 }
 
 }  // namespace kavo

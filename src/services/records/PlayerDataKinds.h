@@ -16,4 +16,8 @@ namespace kavo {
 /// that would read as 0 hearts, say, must not be taken for good.
 void keepKnownKinds(tarvo::ZrObject& data, const tarvo::ZrObject& earlier);
 
+/// A season once known stays, with the levels and the stars that it holds: a list of the seasons' versions
+/// that names fewer seasons than `earlier` did has the rest from it. `keepKnownKinds` does this too.
+void keepKnownSeasons(tarvo::ZrObject& data, const tarvo::ZrObject& earlier);
+
 }  // namespace kavo

@@ -255,6 +255,7 @@ TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetch
   first->setStar(2, 1);
   manager.getUserInfo()->setStar(2);
   manager.getGameInfo()->setSeasonVersions(ZrObject::list({3, 2}));
+  manager.getGameData()->add(ZrObject::list({3, 2}), "seasonVersions");
 
   const std::string uid = game.service()->playerOf("test-device");
   const std::string secret = manager.getUserInfo()->getSecretToken();
@@ -325,6 +326,7 @@ TEST(SavedGame, AValueOfTheWrongKindInALoginKeepsWhatWasThere) {
       {{"", "config"}, "7"},
       {{"", "seasonVersions"}, R"({"1":1})"},
       {{"", "seasonVersions"}, nullptr},  // left out, which the saved game cannot do without
+      {{"", "seasonVersions"}, "[]"},     // naming fewer seasons than are known, whose stars it would hide
   };
   for (const auto& [place, wrong] : cases) {
     const std::string before = place.valueIn(*manager.getGameData());
