@@ -196,7 +196,9 @@ void OfflineScreen::showSettings() { manager().showSettings(); }
 void OfflineScreen::showStarInfo(int /*goalIndex*/) {
   ObjectLevel* record = level();
   if (!record || !record->isWin()) return;
-  GameResultPopup& info = *manager().resultPopup();
+  GameResultPopup* shown = manager().resultPopup();
+  if (!shown) return;
+  GameResultPopup& info = *shown;
   info.showInfo(record);
   info.setVisibleFriend(false);
   info.setVisibleBtn(false);
@@ -211,15 +213,21 @@ void OfflineScreen::showStarInfo(int /*goalIndex*/) {
 // The end.
 
 void OfflineScreen::showResult(bool win) {
-  GameResultPopup& result = *manager().resultPopup();
   const auto leaveWon = [this] {
     if (levelAdvanced_) {
       if (MapScreen* map = manager().getMapScreen()) map->setMove(true);
-    } else {
-      manager().getResultPopup()->setWin(false);
+    } else if (GameResultPopup* shown = manager().getResultPopup()) {
+      shown->setWin(false);
     }
   };
-  result.setOnclick([this, win, leaveWon] {
+  leaveResult_ = [win, leaveWon] {
+    if (win) leaveWon();
+    manager().gotoMapScreen();
+  };
+  // Without a result to show, the ended play waits on nothing, and leaves as the result would.
+  GameResultPopup* result = manager().resultPopup();
+  if (!result) return;
+  result->setOnclick([this, win, leaveWon] {
     if (!win) {
       replay(false);
       return;
@@ -227,16 +235,12 @@ void OfflineScreen::showResult(bool win) {
     leaveWon();
     manager().gotoMapScreen();
   });
-  leaveResult_ = [win, leaveWon] {
-    if (win) leaveWon();
-    manager().gotoMapScreen();
-  };
-  result.setOnClose(leaveResult_);
-  result.setOnHidePopup([] { ManagerAds::getInstance()->hideBanner(); });
-  result.applyData(win);
-  result.showPopup();
+  result->setOnClose(leaveResult_);
+  result->setOnHidePopup([] { ManagerAds::getInstance()->hideBanner(); });
+  result->applyData(win);
+  result->showPopup();
   const Stars stars = referee().getStar();
-  result.animationWin(stars);
+  result->animationWin(stars);
   ManagerAds::getInstance()->addMatchResult(win);
 }
 
