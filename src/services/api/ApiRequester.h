@@ -87,6 +87,8 @@ class ApiRequester : public engine::RefCounted {
   /// Whether the request was awaiting its reply; it no longer does afterwards.
   bool isRequested(const engine::HttpRequest* request);
   bool checkHasRequestByKey(RequestKey key) const;
+  /// Whether any request, the address lookup included, has been sent and not yet answered.
+  bool isAwaitingReply() const { return !pending_.empty(); }
   void removeDataRequestBykey(RequestKey key);
   size_t rememberedCount() const { return remembered_.size(); }
 
