@@ -55,7 +55,12 @@ Json GameApi::topUp(const Call& call) {
   return changeGold(call.player, players_.redeem(order) ? pack->gold : 0);
 }
 
-Json GameApi::buyTurns(const Call& call) { return changeGold(call.player, -setting("turnPrice")); }
+// The reply says how many turns were bought, for the table to add.
+Json GameApi::buyTurns(const Call& call) {
+  Json reply = changeGold(call.player, -setting("turnPrice"));
+  reply->add(setting("turnNumber"), "turn");
+  return reply;
+}
 
 // Charged first: a player who cannot pay gets nothing, even before the refusal rolls the request back.
 Json GameApi::buyHearts(const Call& call) {

@@ -28,7 +28,28 @@ void advertise(AdvertType type, std::initializer_list<std::pair<std::string_view
 NativeUtils* NativeUtils::getInstance() { return &engine::immortal<NativeUtils>(); }
 
 void NativeUtils::recvNativeData(NativeEvent event, const char* text, int length) {
+  answered(event);
   if (delegate_) delegate_->recvNativeData(event, text, length);
+}
+
+void NativeUtils::answered(NativeEvent event) {
+  switch (event) {
+    case kNativeVideoResult:
+      awaiting_.reset(static_cast<size_t>(Answer::Video));
+      break;
+    case kNativeInviteResult:
+      awaiting_.reset(static_cast<size_t>(Answer::Invite));
+      break;
+    // A purchase that the player gives up is answered by the shell's end of its overlay.
+    case kNativeIabResult1:
+    case kNativeIabResult2:
+    case kNativeIabResult3:
+    case kNativeHideLoading:
+      awaiting_.reset(static_cast<size_t>(Answer::Purchase));
+      break;
+    default:
+      break;
+  }
 }
 
 string NativeUtils::getDeviceId() const { return ask(NativeQuery::DeviceId); }
@@ -67,6 +88,7 @@ void NativeUtils::createWebViewWithUrl(const string& url, const string& title, c
 }
 
 void NativeUtils::requestIab(const string& payload, const string& productId, int requestCode) {
+  await(Answer::Purchase);
   act(Action::RequestIab, payload, productId, std::to_string(requestCode));
 }
 void NativeUtils::consumeIab(const string& orderId) { act(Action::ConsumeIab, orderId); }
@@ -75,7 +97,10 @@ void NativeUtils::callConsumRequest() { act(Action::ConsumeRequest); }
 void NativeUtils::facebookLogin() { act(Action::FacebookLogin); }
 void NativeUtils::logoutFacebook() { act(Action::FacebookLogout); }
 void NativeUtils::listFacebookFriends() { act(Action::ListFacebookFriends); }
-void NativeUtils::inviteFriends() { act(Action::InviteFriends); }
+void NativeUtils::inviteFriends() {
+  await(Answer::Invite);
+  act(Action::InviteFriends);
+}
 void NativeUtils::requestFriend(const string& friendIds, const string& message) {
   act(Action::RequestFriend, friendIds, message);
 }
@@ -105,6 +130,9 @@ void NativeUtils::showNativeAds(float x, float y, float width, float height, boo
 }
 void NativeUtils::hideNativeAds() { advertise(AdvertType::Native, {{"show", 0}}); }
 void NativeUtils::setDataVideoAds(const string& data) { act(Action::SetDataVideoAds, data); }
-void NativeUtils::openVideoAds(const string& data) { advertise(AdvertType::Video, {{"data", data}}); }
+void NativeUtils::openVideoAds(const string& data) {
+  await(Answer::Video);
+  advertise(AdvertType::Video, {{"data", data}});
+}
 
 }  // namespace tarvo

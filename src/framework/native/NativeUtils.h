@@ -2,6 +2,7 @@
 // shell's events. Main thread only.
 #pragma once
 
+#include <bitset>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -18,6 +19,10 @@ class NativeUtils : public engine::RefCounted {
   void setDelegate(NativeDelegate* delegate) { delegate_ = delegate; }
   /// Hands an event of the shell to the delegate at once; without one it is dropped.
   void recvNativeData(NativeEvent event, const char* text, int length);
+  /// Whether the shell has still to answer a video, an invitation or a purchase that the game asked for.
+  bool isAwaitingShell() const { return awaiting_.any(); }
+  /// What an earlier run of the engine awaited is answered to no one: a new run awaits nothing.
+  void forgetAwaited() { awaiting_.reset(); }
 
   // The device.
   std::string getDeviceId() const;
@@ -79,7 +84,13 @@ class NativeUtils : public engine::RefCounted {
   void openVideoAds(const std::string& data);
 
  private:
+  /// What the shell answers with an event of its own, some frames later.
+  enum class Answer { Video, Invite, Purchase, Count };
+  void await(Answer answer) { awaiting_.set(static_cast<size_t>(answer)); }
+  void answered(NativeEvent event);
+
   NativeDelegate* delegate_ = nullptr;  // the application manager; lives as long as the process
+  std::bitset<static_cast<size_t>(Answer::Count)> awaiting_;
 };
 
 }  // namespace tarvo

@@ -91,9 +91,8 @@ void GameResultPopup::buildPanel() {
     playButton_->setOnclick([this] { onPlay(); });
     panel_->addChild(playButton_);
   }
-  closeButton_ = kit::addCloseButton(this, panel_.get(), {w - fScale(7), h - fScale(7)}, [this] {
-    if (const auto close = onClose_) close();
-  });
+  closeButton_ =
+      kit::addCloseButton(this, panel_.get(), {w - fScale(7), h - fScale(7)}, [this] { onClose(); });
   winIcon_ = tarvo::addSprite(panel_, "icon_win.png", {fScale(683), h - fScale(28)});
 }
 
@@ -272,6 +271,18 @@ void GameResultPopup::onPlay() {
   if (const auto play = onPlay_) play();
   if (hideOnPlay_) dismiss();
   hideOnPlay_ = true;
+}
+
+void GameResultPopup::onClose() {
+  if (const auto close = onClose_) close();
+}
+
+bool GameResultPopup::keyBackAction() {
+  if (isClosing()) return true;
+  const engine::Shared<GameResultPopup> self = this;
+  onClose();
+  dismiss();
+  return true;
 }
 
 void GameResultPopup::showGoalLine(int index, bool achieved, float delay) {

@@ -45,6 +45,8 @@ class GameResultPopup : public tarvo::ScalePopup,
 
   void setOnclick(Callback callback) { onPlay_ = std::move(callback); }
   void setOnClose(Callback callback) { onClose_ = std::move(callback); }
+  /// The back key does what the close button does, so that a result leaves the table as that button does.
+  bool keyBackAction() override;
   void setOnHidePopup(Callback callback) { onHide_ = std::move(callback); }
   /// False keeps the popup open for the next press of play only.
   void setHide(bool hides) { hideOnPlay_ = hides; }
@@ -80,6 +82,7 @@ class GameResultPopup : public tarvo::ScalePopup,
   void buildPanel();
   void buildFriendPanel();
   void onPlay();
+  void onClose();
   /// Shows line `index` with goal `index` of the shown level, or empties and hides it without one.
   void showGoalLine(int index, bool achieved, float delay);
   void setLevelTitle(const ObjectLevel* level);

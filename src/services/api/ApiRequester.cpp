@@ -190,6 +190,10 @@ bool ApiRequester::isRequested(const engine::HttpRequest* request) {
          0;
 }
 
+bool ApiRequester::isAwaitingReply() const {
+  return !pending_.empty() && !engine::HttpClient::getInstance()->isIdle();
+}
+
 bool ApiRequester::checkHasRequestByKey(RequestKey key) const {
   return std::ranges::any_of(pending_,
                              [key](const Pending& pending) { return keyOf(*pending.request) == key; });

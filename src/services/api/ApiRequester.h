@@ -87,8 +87,9 @@ class ApiRequester : public engine::RefCounted {
   /// Whether the request was awaiting its reply; it no longer does afterwards.
   bool isRequested(const engine::HttpRequest* request);
   bool checkHasRequestByKey(RequestKey key) const;
-  /// Whether any request, the address lookup included, has been sent and not yet answered.
-  bool isAwaitingReply() const { return !pending_.empty(); }
+  /// Whether any request is on its way and has yet to be answered or to fail. One that an engine stopped
+  /// since abandoned is awaited no more.
+  bool isAwaitingReply() const;
   void removeDataRequestBykey(RequestKey key);
   size_t rememberedCount() const { return remembered_.size(); }
 

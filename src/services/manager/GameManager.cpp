@@ -94,6 +94,7 @@ bool GameManager::init() {
 
 void GameManager::start() {
   engine::Director::get().setFrameInterval(1.0 / 60);
+  tarvo::NativeUtils::getInstance()->forgetAwaited();
   fitToScreen();
   tarvo::PopupManager::getInstanse()->configPopup("popup_bg.png", "toast_bg.png", tarvo::font::kRegular,
                                                   tarvo::fScale(30), tarvo::fScales(800, 525));

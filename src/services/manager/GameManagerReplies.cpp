@@ -214,6 +214,8 @@ Ending onVideoToOpen(GameManager& /*game*/, BaseScreen& screen, ZrObject& reply)
 Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   auto* map = as<MapScreen>(screen);
   auto* table = as<OfflineScreen>(screen);
+  // The service may pay gold for any video, not only for one that was for gold: what it holds is shown.
+  if (reply.hasKey(kGold)) setGold(game, reply);
   switch (game.getTypeWatchVideo()) {
     case TypeWatchVideo::Replay:
       if (map) map->applyData();
@@ -226,7 +228,6 @@ Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
       if (table) table->rollBack();
       break;
     case TypeWatchVideo::Gold:
-      if (reply.hasKey(kGold)) setGold(game, reply);
       if (map) map->onMoney(game.getGameInfo()->getVideoGold());
       break;
   }

@@ -13,6 +13,8 @@
 #include "framework/core/Language.h"
 #include "framework/core/Scale.h"
 #include "framework/native/NativeUtils.h"
+#include "framework/ui/popups/PopupManager.h"
+#include "services/api/ApiRequester.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/records/ObjectLevel.h"
@@ -167,6 +169,7 @@ void OfflineScreen::restart() {
   ended_ = false;
   rollbackPending_ = false;
   levelAdvanced_ = false;
+  leaving_ = false;
   shotCount_ = 0;
   rollbackButton_->enable(false);
   firstShot_ = true;
@@ -349,7 +352,11 @@ void OfflineScreen::takeHeart() { player().setHeart(std::max(player().getHeart()
 
 void OfflineScreen::update(float seconds) {
   BaseBoard::update(seconds);
-  if (simulating_) stepShot();
+  if (simulating_) {
+    stepShot();
+  } else {
+    settlePlay();
+  }
 }
 
 void OfflineScreen::stepShot() {
@@ -398,6 +405,26 @@ void OfflineScreen::onError(bool outOfTurns, bool foul, ErrorLevel /*level*/) {
 
 void OfflineScreen::loseIfOutOfTurns() {
   if (!rollbackPending_ && turns() < 1) onEndGame(false);
+}
+
+// However the shop, an offer, a question or the result was closed, and whatever became of the purchase,
+// video or invitation that it started, a play without turns is lost and an ended one is left for the map,
+// so that the player is never kept at a table that can neither be played nor ends.
+void OfflineScreen::settlePlay() {
+  if (leaving_ || manager().shownTable() != this || isWaitingOnSomething()) return;
+  if (ended_) {
+    leaving_ = true;
+    if (const auto leave = leaveResult_) leave();
+  } else if (turns() < 1) {
+    rollbackPending_ = false;
+    onEndGame(false);
+  }
+}
+
+bool OfflineScreen::isWaitingOnSomething() const {
+  return tarvo::PopupManager::getInstanse()->onTop() || isLoadding() ||
+         ApiRequester::getInstance()->isAwaitingReply() ||
+         tarvo::NativeUtils::getInstance()->isAwaitingShell();
 }
 
 void OfflineScreen::rollbackToGame(const RollBackInfo* info, bool automatic) {

@@ -4,6 +4,7 @@
 // and it offers videos, turns and paid rollbacks. One is made and kept for every level.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,9 @@ class OfflineScreen : public BaseBoard, public OfflineRuleDelegate, public GameR
   void showSettings();
   void showStarInfo(int goalIndex);
   void loseIfOutOfTurns();
+  /// Ends a play that waits on nothing: lost without turns, or left as its result leaves once that is gone.
+  void settlePlay();
+  bool isWaitingOnSomething() const;
 
   bool fromHome_ = false;
   std::string gameId_;
@@ -200,9 +204,11 @@ class OfflineScreen : public BaseBoard, public OfflineRuleDelegate, public GameR
   int ballMin_ = 1;
   bool firstShot_ = true;
   int shotCount_ = 0;
-  bool ended_ = false;            // the play is over; nothing may end it again
-  bool rollbackPending_ = false;  // accepted, and its payment or video is on its way
-  bool levelAdvanced_ = false;    // the win opened the next level
+  bool ended_ = false;                 // the play is over; nothing may end it again
+  bool rollbackPending_ = false;       // accepted, and its payment or video is on its way
+  bool levelAdvanced_ = false;         // the win opened the next level
+  bool leaving_ = false;               // the play's result has sent the player to the map
+  std::function<void()> leaveResult_;  // what closing the result does
   engine::Shared<OfflineRule> offlineRule_;
   engine::Shared<UserInfo> offlineUser_;
   std::unique_ptr<GoalMarkers> markers_;

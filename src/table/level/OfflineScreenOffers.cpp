@@ -227,10 +227,11 @@ void OfflineScreen::showResult(bool win) {
     leaveWon();
     manager().gotoMapScreen();
   });
-  result.setOnClose([win, leaveWon] {
+  leaveResult_ = [win, leaveWon] {
     if (win) leaveWon();
     manager().gotoMapScreen();
-  });
+  };
+  result.setOnClose(leaveResult_);
   result.setOnHidePopup([] { ManagerAds::getInstance()->hideBanner(); });
   result.applyData(win);
   result.showPopup();

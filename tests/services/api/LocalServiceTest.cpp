@@ -128,6 +128,142 @@ TEST_F(LocalServiceThreads, GoldChangesOnceForEachThingPaidOrEarned) {
   EXPECT_EQ(server->history("/payment/buyTurn").at(0).ec, 402);
 }
 
+/// What the game reads a member of a reply as.
+enum class Kind { Number, Text, Scalar, List, Map };
+
+bool isOfKind(const tarvo::ZrObject* member, Kind kind) {
+  if (!member) return false;
+  const bool number = !member->isNull() && !member->isString() && !member->isVector() && !member->isMap();
+  switch (kind) {
+    case Kind::Number:
+      return number;
+    case Kind::Text:
+      return member->isString();
+    case Kind::Scalar:
+      return number || member->isString();
+    case Kind::List:
+      return member->isVector();
+    case Kind::Map:
+      return member->isMap();
+  }
+  return false;
+}
+
+/// A member by its path, "config.videoAds.gold" or "list.0.package"; null when there is none.
+const tarvo::ZrObject* memberAt(const tarvo::ZrObject& reply, std::string_view path) {
+  const tarvo::ZrObject* node = &reply;
+  while (node && !path.empty()) {
+    const size_t dot = path.find('.');
+    const std::string_view step = path.substr(0, dot);
+    if (node->isVector()) {
+      const size_t index = std::stoul(std::string(step));
+      node = index < node->size() ? &(*node)[index] : nullptr;
+    } else {
+      node = node->at(step);
+    }
+    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+  }
+  return node;
+}
+
+// For each request that the game sends, the members of the reply that the game's handling of it reads, of
+// the kind that it reads them as: the service that the game is played against must give them all.
+TEST_F(LocalServiceThreads, EachReplyHoldsWhatTheGameReadsOfIt) {
+  logIn();
+  const Tree login = replies.back();
+  const tarvo::ZrObject& bundle = (*login)["config"];
+  server->setGold(uid(), 100);
+  const std::string an = server->addFriend({"fb-an", "An", {{1, {1, 1, 0}}}});
+  const std::string receipt = R"({"orderId":"B","productId":"gold_300"})";
+
+  using Fields = std::vector<std::pair<const char*, Kind>>;
+  const struct {
+    RequestKey key;
+    std::function<void()> ask;
+    Fields fields;
+  } rows[] = {
+      {RequestKey::GetData,
+       [&] { api.getData(); },
+       {{"user", Kind::Map},
+        {"user.uid", Kind::Scalar},
+        {"user.secret", Kind::Text},
+        {"user.gold", Kind::Number},
+        {"user.heart", Kind::Number},
+        {"user.star", Kind::Number},
+        {"seasonVersions", Kind::List},
+        {"config.version", Kind::Text},
+        {"config.maxHeart", Kind::Number},
+        {"config.cooldown", Kind::Number},
+        {"config.heartPrice", Kind::Number},
+        {"config.turnPrice", Kind::Number},
+        {"config.turnNumber", Kind::Number},
+        {"config.videoTurn", Kind::Number},
+        {"config.inviteTurn", Kind::Number},
+        {"config.totalInviteTurn", Kind::Number},
+        {"config.totalInviteHeart", Kind::Number},
+        {"config.rollbackPrice", Kind::List},
+        {"config.videoAds.gold", Kind::Number},
+        {"config.videoAds.enable", Kind::Number},
+        {"config.videoAds.data", Kind::Text}}},
+      {RequestKey::ConnectFacebook,
+       [&] { api.login(uid(), "fb-me", "Me", "token"); },
+       {{"fullname", Kind::Text}, {"friends", Kind::List}}},
+      {RequestKey::Save,
+       [&] { api.saveData(uid(), 5, 2, json(R"([{"level":1,"star":[1,1,0]}])").get()); },
+       {}},
+      {RequestKey::GetProgress,
+       [&] { api.getLevelInfo(uid(), 1, 15); },
+       {{"progress", Kind::List},
+        {"progress.0.level", Kind::Number},
+        {"progress.0.star", Kind::List},
+        {"progress.0.friends", Kind::List},
+        {"star", Kind::Number}}},
+      {RequestKey::GetSeason, [&] { api.getSeasion(1); }, {{"levels", Kind::List}}},
+      {RequestKey::PaymentList,
+       [&] { api.getList(); },
+       {{"list.0.package", Kind::Scalar}, {"list.0.money", Kind::Scalar}, {"list.0.gold", Kind::Scalar}}},
+      {RequestKey::TopUp, [&] { api.payment(receipt, "sandbox"); }, {{"gold", Kind::Number}}},
+      {RequestKey::BuyTurn, [&] { api.buyTurn(uid()); }, {{"gold", Kind::Number}, {"turn", Kind::Number}}},
+      {RequestKey::BuyHeart, [&] { api.buyHeart(uid()); }, {{"gold", Kind::Number}}},
+      {RequestKey::BuyRollback, [&] { api.buyRollback(uid(), 2); }, {{"gold", Kind::Number}}},
+      {RequestKey::AvailableAds,
+       [&] { api.getAdsData(uid(), 2); },
+       {{"videoAds.data", Kind::Text}, {"videoAds.gold", Kind::Number}, {"videoAds.enable", Kind::Number}}},
+      {RequestKey::OpenAds, [&] { api.getOpenAds(uid(), 2); }, {{"data", Kind::Scalar}}},
+      {RequestKey::MarkVideo,
+       [&] { api.markVideo(uid(), 1, 1, 1, 1); },
+       {{"gold", Kind::Number}, {"wait", Kind::Number}}},
+      {RequestKey::Top, [&] { api.getTop(uid()); }, {{"list", Kind::List}, {"list.0.fullname", Kind::Text}}},
+      {RequestKey::LevelFriends, [&] { api.getLevelFriends(uid(), 1); }, {{"list", Kind::List}}},
+      {RequestKey::Notification,
+       [&] {
+         server->addMail(uid(), an, Mail::HeartSent);
+         api.getNotification();
+       },
+       {{"list", Kind::List}, {"list.0.type", Kind::Number}, {"list.0.friendId", Kind::Scalar}}},
+      {RequestKey::GetHeart, [&] { api.getHeart(uid(), an); }, {{"heart", Kind::Number}}},
+      {RequestKey::FriendList, [&] { api.getListFriendRequest(); }, {{"list", Kind::List}}},
+      {RequestKey::GetSecret, [&] { api.getSecret(); }, {{"secret", Kind::Text}}},
+  };
+  for (const auto& row : rows) {
+    row.ask();
+    const tarvo::ZrObject& answer = reply();
+    const int key = static_cast<int>(row.key);
+    ASSERT_EQ(answer["ec"].asInt(), 0) << key << ": " << answer.toString();
+    EXPECT_EQ(answer["type"].asInt(), key);
+    for (const auto& [path, kind] : row.fields) {
+      EXPECT_TRUE(isOfKind(memberAt(answer, path), kind)) << key << " " << path << ": " << answer.toString();
+    }
+    // A reply that tells the gold tells what the service holds.
+    if (answer.hasKey("gold")) {
+      EXPECT_EQ(answer["gold"].asInt64(), server->gold(uid())) << key;
+    }
+    if (row.key == RequestKey::BuyTurn) {
+      EXPECT_EQ(answer["turn"].asInt(), bundle["turnNumber"].asInt());
+    }
+  }
+}
+
 TEST_F(LocalServiceThreads, ProgressIsCountedFromTheLevelsAndOutlivesTheService) {
   logIn();
   server->addFriend({"fb-an", "An", {{2, {1, 1, 0}}, {40, {1, 0, 0}}}, 77});

@@ -4,6 +4,8 @@
 #include "framework/core/Cipher.h"
 #include "framework/core/Format.h"
 #include "framework/ui/popups/PopupManager.h"
+#include "services/api/ApiRequester.h"
+#include "services/records/UserInfo.h"
 
 namespace kavo {
 namespace {
@@ -41,10 +43,15 @@ std::string season() {
 
 }  // namespace
 
-LevelTable::LevelTable(engine::Size pixels)
-    : game({.online = false, .pixels = pixels}), stage(game.stage()), shell(game.shell()), finger(stage) {
+LevelTable::LevelTable(support::GameStage::Options options)
+    : game(options), stage(game.stage()), shell(game.shell()), finger(stage) {
   game.putFile("Seasion1.dat", tarvo::encrypted(season(), tarvo::buildConfig().gameDataKey));
   EXPECT_TRUE(game.start());
+  if (options.online) {
+    ApiRequester::getInstance()->getData();
+    EXPECT_TRUE(game.settle());
+    EXPECT_FALSE(player().getUserId().empty());
+  }
   // The lessons are for a player on the first level, which the table screen looks at when it is made.
   manager().setCurrentLevel(kMarkedGoals);
 }

@@ -40,7 +40,9 @@ class LevelTable : public testing::Test {
 
  protected:
   /// The game started offline, with the network down until a test raises it.
-  explicit LevelTable(engine::Size pixels = {1280, 768});
+  explicit LevelTable(engine::Size pixels = {1280, 768}) : LevelTable({.online = false, .pixels = pixels}) {}
+  /// Online, against the local service, the network is up and the player logged in.
+  explicit LevelTable(support::GameStage::Options options);
 
   /// Opens the level through the application manager, as the map does. The first level's lessons stay off.
   OfflineScreen& open(TestLevel level);

@@ -10,6 +10,7 @@
 #include "screens/popups/GameResultPopup.h"
 #include "screens/popups/NotifyPopup.h"
 #include "screens/popups/VideoPopup.h"
+#include "services/api/ApiRequester.h"
 #include "services/records/ObjectLevel.h"
 #include "services/records/UserInfo.h"
 #include "support/ui/ShownPopup.h"
@@ -162,12 +163,16 @@ TEST_F(LevelPlayScreen, AReleaseWithoutPowerTakesTheHeartAndStrikesNothing) {
   EXPECT_FALSE(isLocked());
 }
 
-class PaidRollback : public LevelTable {
+class OnlineLevel : public LevelTable {
  protected:
+  OnlineLevel() : LevelTable(support::GameStage::Options{.online = true}) {}
+
+  service::LocalService& service() { return *game.service(); }
+
   /// Fouls away the last turns of a play whose free rollback is spent, and takes up the offer of one more,
   /// which the player pays for with that much gold, or else with a video.
   OfflineScreen& acceptPaidRollback(int64_t gold) {
-    shell.networkAvailable = true;
+    service().setGold(player().getUserId(), gold);
     player().setGold(gold);
     player().setHeart(1);
     OfflineScreen& table = open(kOneBall);
@@ -183,80 +188,77 @@ class PaidRollback : public LevelTable {
     offer = shownPopup<VideoPopup>();
     EXPECT_NE(offer, nullptr);
     if (offer) tap(*offer->getVideoButton());
-    settle(3);  // longer than the offer would have lasted
     return table;
   }
   /// The box that offers a video in place of the gold that the player lacks.
   void answerVideoBox(bool watch) {
+    settle(3);  // longer than the offer would have lasted
     NotifyPopup* box = shownPopup<NotifyPopup>();
     ASSERT_NE(box, nullptr);
     tap(watch ? *box->getCentreButton() : *box->getCloseButton());
-    settle();
+  }
+  /// Lets the service answer, the shell report and the overlay run out.
+  void runItsCourse(double seconds) {
+    for (double run = 0; run < seconds; run += 0.5) {
+      settle(0.5);
+      game.settle();
+    }
   }
 };
 
-TEST_F(PaidRollback, IsNotLostWhileItIsOnItsWay) {
-  using Arrival = std::function<void(OfflineScreen&)>;
+// Each way in which the rollback's payment or video comes, or fails to, against the local service.
+TEST_F(OnlineLevel, APaidRollbackIsNotLostWhileItIsOnItsWay) {
+  using Arrival = std::function<void()>;
   const struct {
     const char* outcome;
     int64_t gold;
+    Arrival before;
     Arrival arrives;
     bool lost;
   } rows[] = {
-      {"paid", 10,
-       [](OfflineScreen& table) {
-         table.onPacket(tarvo::ZrObject::fromJson(R"({"ec":0,"type":110})").get());
-       },
-       false},
-      {"refused", 10, [](OfflineScreen& table) { table.onRequestFailed(RequestKey::BuyRollback); }, true},
-      {"no answer", 10, [this](OfflineScreen&) { settle(11); }, true},
-      {"video watched", 0,
-       [this](OfflineScreen& table) {
-         answerVideoBox(true);
-         // As the manager passes on the reply that marks the video watched.
-         table.rollBack();
-         table.onPacket(tarvo::ZrObject::fromJson(R"({"ec":0,"type":113})").get());
-       },
-       false},
-      {"video failed", 0,
-       [this](OfflineScreen& table) {
-         answerVideoBox(true);
-         table.onRequestFailed(RequestKey::MarkVideo);
-       },
-       true},
-      {"video declined", 0, [this](OfflineScreen&) { answerVideoBox(false); }, true},
+      {"paid", 10, [] {}, [] {}, false},
+      {"refused", 10, [this] { service().refuse("/payment/rollback", 500, 1); }, [] {}, true},
+      {"failed on the way", 10,
+       [this] { service().misbehave("/payment/rollback", service::LocalService::Fault::ServerError, 1); },
+       [this] { settle(11); }, true},
+      {"video watched", 0, [] {}, [this] { answerVideoBox(true); }, false},
+      {"video refused", 0, [this] { service().refuse("/ads/mark", 500, 1); },
+       [this] { answerVideoBox(true); }, true},
+      {"video declined", 0, [] {}, [this] { answerVideoBox(false); }, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.outcome);
+    service().behave();
+    row.before();
     OfflineScreen& table = acceptPaidRollback(row.gold);
-    EXPECT_TRUE(table.isRollbackPending());
     EXPECT_FALSE(table.isEnded());
-    row.arrives(table);
-    settle();
+    row.arrives();
+    runItsCourse(3);
     EXPECT_EQ(table.isEnded(), row.lost);
     EXPECT_FALSE(table.isRollbackPending());
     if (!row.lost) {
       EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "2");
       EXPECT_FALSE(isLocked());
     }
+    EXPECT_EQ(player().getGold(), service().gold(player().getUserId()));
     leaveTable();
   }
 }
 
-TEST_F(LevelPlayScreen, TurnsGivenAfterTheLastOneUnlockTheTable) {
+TEST_F(OnlineLevel, TurnsGivenAfterTheLastOneUnlockTheTable) {
   const struct {
     const char* how;
     std::function<void(OfflineScreen&)> give;
+    const char* turns;
   } rows[] = {
-      {"invited friends", [](OfflineScreen& table) { table.setTurn(3); }},
+      {"invited friends", [](OfflineScreen& table) { table.setTurn(3); }, "3"},
       {"bought",
-       [](OfflineScreen& table) {
-         table.onPacket(tarvo::ZrObject::fromJson(R"({"ec":0,"type":108,"turn":3})").get());
-       }},
+       [](OfflineScreen&) { ApiRequester::getInstance()->buyTurn(manager().getUserInfo()->getUserId()); },
+       "5"},
   };
-  shell.networkAvailable = true;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.how);
+    service().setGold(player().getUserId(), 100);
     // The last turn fouled away: the play waits on the offer of a rollback.
     OfflineScreen& table = open(kLastTurn);
     miss();
@@ -264,10 +266,10 @@ TEST_F(LevelPlayScreen, TurnsGivenAfterTheLastOneUnlockTheTable) {
     EXPECT_TRUE(isLocked());
 
     row.give(table);
-    settle(3);  // the offer runs out, and the play goes on
+    runItsCourse(3);  // the offer runs out, and the play goes on
     EXPECT_FALSE(table.isEnded());
     EXPECT_FALSE(isLocked());
-    EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), "3");
+    EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), row.turns);
     leaveTable();
   }
 }
