@@ -195,11 +195,11 @@ class Books : public WholeGame {
 
 TEST_P(Books, EveryPurchaseAndRewardShowsWhatTheServiceHolds) {
   const GameInfo& prices = config();
-  const int videoGold = prices.getVideoGold();
+  const int64_t videoGold = prices.getVideoGold();
   const struct Step {
     const char* what;
     void (Books::*make)();
-    int goldChange;  // as the bundle's prices and rewards give it
+    int64_t goldChange;  // as the bundle's prices and rewards give it
     bool outOfGold = false;
   } steps[] = {
       // Each gives back the heart that its first shot took, after its save has gone with one fewer.
