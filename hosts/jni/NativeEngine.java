@@ -14,8 +14,13 @@ public final class NativeEngine {
   public static final int KEY_BACKSPACE = 7;
   public static final int KEY_ENTER = 10;
 
-  /** The assets are a folder of plain files. False when the game cannot start. */
-  public static native boolean start(String assets, String writableDirectory, int width, int height);
+  /**
+   * The assets are a folder of plain files. The language is the device's, such as {@code
+   * Locale.getDefault().getLanguage()}; the game speaks it until the player chooses another. False when the
+   * game cannot start.
+   */
+  public static native boolean start(
+      String assets, String writableDirectory, int width, int height, String language);
 
   public static native void resize(int width, int height);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/View.h"
+#include "engine/shell/Shell.h"
 #include "jni/JavaText.h"
 #include "screens/app/MakeApplication.h"
 
@@ -27,10 +28,11 @@ extern "C" {
 
 JNIEXPORT jboolean JNICALL Java_core_global_util_NativeEngine_start(JNIEnv* env, jclass, jstring assets,
                                                                     jstring writableDirectory, jint width,
-                                                                    jint height) {
+                                                                    jint height, jstring language) {
   if (!engine::files::setWritableDirectory(jni::fromJava(env, writableDirectory))) return false;
   if (!setSurfaceSize(width, height)) return false;
   engine::files::setAssetRoot(jni::fromJava(env, assets));
+  engine::setDeviceLanguage(jni::fromJava(env, language));
   engine::audio::openDevice();
   return Director::get().start(kavo::makeApplication());
 }

@@ -29,6 +29,14 @@ Json GameApi::friendCards(const Player& player) {
   return cards;
 }
 
+// What the strip of friends on the title screen shows. A friend's social id stays with the lists from which
+// the player asks for hearts through the social network.
+Json GameApi::friendStrip(const Player& player) {
+  Json cards = friendCards(player);
+  for (const Json& card : cards->elements()) card->remove("fbId");
+  return cards;
+}
+
 std::map<int64_t, tarvo::ZrVector> GameApi::friendsByLevel(const Player& player) {
   std::map<int64_t, tarvo::ZrVector> levels;
   for (const Player& other : players_.friendsOf(player)) {

@@ -116,7 +116,7 @@ Json GameApi::playerData(const Player& player) {
   return ZrObject::map({{"user", user},
                         {"config", config},
                         {"seasonVersions", versions},
-                        {"friends", friendCards(player)},
+                        {"friends", friendStrip(player)},
                         {"currentTime", engine::clock::wallSeconds()}});
 }
 
@@ -124,13 +124,14 @@ Json GameApi::getData(const Call& call) { return playerData(call.player); }
 
 Json GameApi::getSecret(const Call& call) { return ZrObject::map({{"secret", call.player.secret}}); }
 
-// There is no social network here to vouch for an access token; it only has to be given.
+// An account moves to whoever connects it, so only the one who signed in to it on this machine may.
 Json GameApi::connect(const Call& call) {
   require(!call.text("fbId").empty() && !call.text("accessToken").empty(), Code::BadRequest);
+  require(players_.isSignedIn(call.text("fbId"), call.text("accessToken")), Code::Forbidden);
   players_.connect(call.player.id, call.text("fbId"), call.text("fullname"));
   const Player connected = players_.find(call.player.uid()).value();
   Json reply = card(connected);
-  reply->add(friendCards(connected), "friends");
+  reply->add(friendStrip(connected), "friends");
   return reply;
 }
 
@@ -143,25 +144,42 @@ Json GameApi::replace(const Call& call) {
   const auto device = players_.findByDevice(call.text("deviceId"));
   require(device && device->id == call.player.id, Code::Forbidden);
   const auto next = players_.find(call.text("newId"));
-  require(next && !next->fbId.empty() && next->fbId == call.text("fbId") && !call.text("accessToken").empty(),
+  require(next && !next->fbId.empty() && next->fbId == call.text("fbId") &&
+              players_.isSignedIn(next->fbId, call.text("accessToken")),
           Code::Forbidden);
   players_.moveDevice(call.text("deviceId"), next->id);
   return playerData(logIn(call.text("deviceId")));
 }
 
 // The total that the game sends is not taken: it is counted from the levels. So it falls short of the game's
-// own exactly when some level has not arrived, which makes the game send them all.
+// own exactly when some level has not arrived, which makes the game send them all. The game sends only levels
+// of its seasons, three goals' stars for each, and hearts between none and the most that refills give; a save
+// with anything else is refused whole.
 Json GameApi::save(const Call& call) {
-  if (call.parameters.hasKey("heart")) players_.setHearts(call.player.id, call.number("heart"));
+  if (call.parameters.hasKey("heart")) {
+    const int64_t hearts = call.number("heart");
+    require(hearts >= 0 && hearts <= setting("maxHeart"), Code::BadRequest);
+    players_.setHearts(call.player.id, hearts);
+  }
   const Json levels = ZrObject::fromJson(call.text("levels"));
   for (const Json& level : levels->elements()) {
     const ZrObject& star = (*level)["star"];
-    require((*level)["level"].asInt() > 0, Code::BadRequest);
-    players_.addStars(call.player.id, (*level)["level"].asInt(),
-                      {star[0].asInt(), star[1].asInt(), star[2].asInt()});
+    const int64_t id = (*level)["level"].asInt64();
+    require(isLevel(id) && star.isVector() && star.size() == std::tuple_size_v<Players::Stars>,
+            Code::BadRequest);
+    players_.addStars(call.player.id, id, {star[0].asInt(), star[1].asInt(), star[2].asInt()});
   }
   tellOvertakenFriends(call.player);
   return ZrObject::map();
+}
+
+bool GameApi::isLevel(int64_t id) const {
+  for (const auto& [key, season] : catalogue_.seasons) {
+    for (const Json& level : (*season)["levels"].elements()) {
+      if ((*level)["id"].asInt64() == id) return true;
+    }
+  }
+  return false;
 }
 
 Json GameApi::getProgress(const Call& call) {

@@ -69,6 +69,8 @@ class GameApi {
   Json disconnect(const Call& call);
   Json replace(const Call& call);
   Json save(const Call& call);
+  /// Whether a season of the catalogue has a level of that id.
+  bool isLevel(int64_t id) const;
   Json getProgress(const Call& call);
   Json getSeason(const Call& call);
   Json listNews(const Call& call);
@@ -88,6 +90,8 @@ class GameApi {
   // Friends.cpp: high scores and mail
   static Json card(const Player& player);
   Json friendCards(const Player& player);
+  /// The friends without their social ids.
+  Json friendStrip(const Player& player);
   /// For each level, the friends who have won it, with their three stars on it.
   std::map<int64_t, tarvo::ZrVector> friendsByLevel(const Player& player);
   void tellOvertakenFriends(const Player& before);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "service/GameApi.h"
+#include "service/Listener.h"
 #include "service/SignedToken.h"
 
 namespace service {
@@ -71,18 +72,17 @@ class LocalService::Server {
   std::condition_variable mischiefEnded_;
   int mischiefRound_ = 0;
   bool stopping_ = false;
-  httplib::Server http_;
+  Listener http_;
   std::thread listener_;
 };
 
 LocalService::Server::Server(const Options& options)
     : players(options.dataDirectory + "/service.db"),
       catalogue(Catalogue::read(options.bundle)),
-      keepHistory_(options.keepHistory) {
-  http_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+      keepHistory_(options.keepHistory),
+      http_(kWorkers) {
   http_.set_payload_max_length(kLargestRequest);
   http_.set_tcp_nodelay(true);
-  http_.set_keep_alive_max_count(1);  // an idle connection would hold up the stop
   addRoutes();
 
   const int port = http_.bind_to_any_port(kLoopback);
@@ -206,6 +206,11 @@ void LocalService::addMail(const std::string& uid, const std::string& senderUid,
   server_->players.post(server_->idOf(senderUid), server_->idOf(uid), kind);
 }
 
+void LocalService::addStars(const std::string& uid, int level, const Stars& stars) {
+  const auto held = server_->lock();
+  server_->players.addStars(server_->idOf(uid), level, stars);
+}
+
 void LocalService::addPicture(uint64_t id, const std::string& bytes) {
   const auto held = server_->lock();
   server_->players.putPicture(static_cast<int64_t>(id), bytes);
@@ -220,6 +225,11 @@ void LocalService::putSeason(const std::string& json) {
 void LocalService::changeConfig(const std::string& json) {
   const auto held = server_->lock();
   server_->catalogue.config->parser(json);
+}
+
+std::string LocalService::signIn(const std::string& fbId) {
+  const auto held = server_->lock();
+  return server_->players.signIn(fbId);
 }
 
 std::string LocalService::playerOf(const std::string& deviceId) {

@@ -29,6 +29,9 @@ class LocalService {
 
   /// "http://127.0.0.1:<port>": the base address of the API, and the host of the address lookup.
   const std::string& url() const;
+  /// The access token with which the game connects the social account `fbId`: what the sign-in of this
+  /// machine hands it. The service connects an account only with its own token.
+  std::string signIn(const std::string& fbId);
 
   // The rest is for tests: what the service holds, what it has heard, and how it misbehaves.
 
@@ -44,6 +47,8 @@ class LocalService {
   /// All who have connected a social account are each other's friends. Returns the friend's user id.
   std::string addFriend(const Friend& player);
   void addMail(const std::string& uid, const std::string& senderUid, Mail kind);
+  /// The goals met on a level, as another device of the player's sends them.
+  void addStars(const std::string& uid, int level, const Stars& stars);
   void addPicture(uint64_t id, const std::string& bytes);
   /// Replaces or adds the season with the "id" that the JSON text names.
   void putSeason(const std::string& json);

@@ -19,6 +19,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS mail (recipient INTEGER, sender INTEGER, kind INTEGER, UNIQUE (recipient, sender, kind));
   CREATE TABLE IF NOT EXISTS redeemed (order_id TEXT PRIMARY KEY);
   CREATE TABLE IF NOT EXISTS picture (id INTEGER PRIMARY KEY, bytes BLOB);
+  CREATE TABLE IF NOT EXISTS access_token (fb_id TEXT PRIMARY KEY, token TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS video_paid (player INTEGER PRIMARY KEY, at INTEGER NOT NULL);
   CREATE VIEW IF NOT EXISTS profile AS
     SELECT id, secret, secret_expiry, name, fb_id, avatar, gold, hearts,
            (SELECT count(*) FROM star WHERE star.player = player.id) AS stars
@@ -79,6 +81,16 @@ void Players::connect(int64_t player, const std::string& fbId, const std::string
                    {fbId, name, player});
 }
 
+std::string Players::signIn(const std::string& fbId) {
+  database_.change("INSERT OR IGNORE INTO access_token VALUES (?, ?)", {fbId, newSecret()});
+  return database_.query("SELECT token FROM access_token WHERE fb_id = ?", {fbId}).at(0).text(0);
+}
+
+bool Players::isSignedIn(const std::string& fbId, const std::string& accessToken) {
+  const auto issued = database_.query("SELECT token FROM access_token WHERE fb_id = ?", {fbId});
+  return !issued.empty() && isSameSecret(issued.front().text(0), accessToken);
+}
+
 void Players::disconnect(int64_t player) {
   database_.change("UPDATE player SET fb_id = NULL WHERE id = ?", {player});
 }
@@ -116,6 +128,15 @@ void Players::openVideo(int64_t player) {
 
 bool Players::closeVideo(int64_t player) {
   return database_.change("UPDATE player SET video_open = 0 WHERE id = ? AND video_open", {player}) > 0;
+}
+
+int64_t Players::lastVideoPaid(int64_t player) {
+  const auto paid = database_.query("SELECT at FROM video_paid WHERE player = ?", {player});
+  return paid.empty() ? 0 : paid.front().number(0);
+}
+
+void Players::payVideo(int64_t player, int64_t at) {
+  database_.change("REPLACE INTO video_paid VALUES (?, ?)", {player, at});
 }
 
 void Players::addStars(int64_t player, int64_t level, const Stars& stars) {

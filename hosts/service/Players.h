@@ -44,6 +44,11 @@ class Players {
   void moveDevice(const std::string& deviceId, int64_t player);
   void expireSecrets();
 
+  /// The access token of a social account, which the sign-in on this machine hands to the game: the same
+  /// for as long as the database lasts.
+  std::string signIn(const std::string& fbId);
+  /// Whether the token is the one that the sign-in gave for that account.
+  bool isSignedIn(const std::string& fbId, const std::string& accessToken);
   /// An account belongs to one player, so it leaves whoever had it before.
   void connect(int64_t player, const std::string& fbId, const std::string& name);
   void disconnect(int64_t player);
@@ -59,6 +64,10 @@ class Players {
   void openVideo(int64_t player);
   /// False unless a video was opened and not yet closed.
   bool closeVideo(int64_t player);
+
+  /// When the player's last video was paid for, in seconds since the epoch; 0 for never.
+  int64_t lastVideoPaid(int64_t player);
+  void payVideo(int64_t player, int64_t at);
 
   /// A star once won stays won.
   void addStars(int64_t player, int64_t level, const Stars& stars);

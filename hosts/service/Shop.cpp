@@ -1,6 +1,7 @@
 // The game API's paths that give and take gold.
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "service/GameApi.h"
 
 namespace service {
@@ -23,7 +24,7 @@ constexpr Pack kPacks[] = {
 /// be checked from here, so no other is honoured.
 constexpr std::string_view kSandboxSignature = "sandbox";
 
-/// The game rests its video button for this long after a reward.
+/// The game rests its video button for this long after a reward, and the next is paid no sooner.
 constexpr int kVideoPause = 60;  // s
 constexpr int kVideoWatched = 1;
 /// The "awardType" of every video but the one for a replay.
@@ -87,9 +88,14 @@ Json GameApi::openVideo(const Call& call) {
   return ZrObject::map({{"data", (*catalogue_.config)["videoAds"]["data"].asString()}});
 }
 
+// The reply announces a pause, and a reward asked for before it is over is not paid: it is refused as a video
+// that cannot be had, on which the game asks for the videos again.
 Json GameApi::rewardVideo(const Call& call) {
   require(call.number("status") == kVideoWatched, Code::BadRequest);
+  const int64_t now = engine::clock::wallSeconds();
+  require(now >= players_.lastVideoPaid(call.player.id) + kVideoPause, Code::NoVideo);
   require(players_.closeVideo(call.player.id), Code::NoVideo);
+  players_.payVideo(call.player.id, now);
   const int64_t reward = (*catalogue_.config)["videoAds"]["gold"].asInt64();
   Json reply = changeGold(call.player, call.number("awardType") == kAwardGold ? reward : 0);
   reply->add(kVideoPause, "wait");

@@ -68,4 +68,8 @@ std::string newSecret() {
   return std::string(text.begin(), text.begin() + length);
 }
 
+bool isSameSecret(const std::string& known, const std::string& guess) {
+  return known.size() == guess.size() && CRYPTO_memcmp(known.data(), guess.data(), known.size()) == 0;
+}
+
 }  // namespace service

@@ -23,5 +23,7 @@ class SignedToken {
 
 /// An unguessable key for a player to sign with.
 std::string newSecret();
+/// Compares in a time that does not tell how much of the guess was right.
+bool isSameSecret(const std::string& known, const std::string& guess);
 
 }  // namespace service

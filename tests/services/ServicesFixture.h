@@ -58,7 +58,9 @@ class ServicesFixture : public testing::Test, public GameContext, public ApiDele
   static void putFile(const std::string& name, std::string_view bytes) {
     ASSERT_TRUE(engine::files::writeAtomically(engine::files::writablePath(name), bytes));
   }
-  static std::string enciphered(const std::string& text) { return tarvo::encrypted(text, "748%591q"); }
+  static std::string enciphered(const std::string& text) {
+    return tarvo::encrypted(text, tarvo::buildConfig().gameDataKey);
+  }
 
   UserInfo* getUserInfo() const override { return user.get(); }
   GameInfo* getGameInfo() const override { return config.get(); }

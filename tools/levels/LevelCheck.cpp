@@ -103,10 +103,20 @@ void goalFaults(const Level& level, std::vector<std::string>& faults) {
         needsBall(goal.intParam(0), false);
         needsPoint(1, 2);
         break;
-      case RuleType::PotAndStopInArea:
+      case RuleType::PotAndStopInArea: {
         needsPoint(0, 3);
         needsBall(goal.intParam(1), true);
+        // The screen draws the square from the third parameter, and the referee tests the third number of the
+        // first: a player is shown the square that counts only when the two agree.
+        const std::vector<double> tested = goal.numbersParam(0);
+        const std::vector<double> drawn = goal.numbersParam(2);
+        if (drawn.empty()) {
+          faults.push_back(name + " has no side for its mark");
+        } else if (tested.size() == 3 && drawn.front() != tested[2]) {
+          faults.push_back(name + " marks a square of another side than the one it tests");
+        }
         break;
+      }
       case RuleType::PotAvoidingBalls:
         needsBall(goal.intParam(0), true);
         for (const double ball : goal.numbersParam(1)) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "desktop/program/FolderLock.h"
 #include "desktop/program/Options.h"
 #include "desktop/shell/DesktopShell.h"
 #include "desktop/shell/Network.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/shell/Shell.h"
 #include "framework/core/BuildConfig.h"
 #include "screens/app/MakeApplication.h"
 #include "service/LocalService.h"
@@ -48,11 +50,15 @@ void findAssets() {
   engine::files::setAssetRoot(bundle.string());
 }
 
-void openDataDirectory(const std::string& folder) {
+/// The folder is this process's alone while the lock lives.
+FolderLock openDataDirectory(const std::string& folder) {
   // Also for the files that libraries write, such as the local service's database.
   umask(S_IRWXG | S_IRWXO);
+  // Before the folder is opened, which clears away drafts that another game may be writing.
+  FolderLock lock(folder);
   if (!engine::files::setWritableDirectory(folder))
     throw std::runtime_error("cannot write to \"" + folder + '"');
+  return lock;
 }
 
 /// Null when it cannot start: the levels can be played without it.
@@ -64,22 +70,30 @@ std::unique_ptr<service::LocalService> startLocalService() try {
   return nullptr;
 }
 
+/// The service named here is the one used, whatever address an earlier run kept.
 void useService(const std::string& url) {
   tarvo::buildConfig().apiUrl = url;
+  tarvo::buildConfig().apiUrlIsFixed = true;
   tarvo::buildConfig().addressLookupHost = url;
 }
 
 void play(const Options& options) {
   findAssets();
+  // A second game on the folder ends before it shows a window.
+  const FolderLock lock = openDataDirectory(options.dataDirectory);
   Window window("Kavo", options.width, options.height);
-  openDataDirectory(options.dataDirectory);
 
   const auto localService = !options.offline && options.serviceUrl.empty() ? startLocalService() : nullptr;
   const std::string serviceUrl = localService ? localService->url() : options.serviceUrl;
   if (!serviceUrl.empty()) useService(serviceUrl);
 
-  DesktopShell shell({[&] { return !serviceUrl.empty() && canReach(serviceUrl); }, Window::openInBrowser});
+  DesktopShell::Machine machine{[&] { return !serviceUrl.empty() && canReach(serviceUrl); },
+                                Window::openInBrowser};
+  // Another service checks the accounts that sign in by its own rules.
+  if (localService) machine.accessTokenFor = [&](const std::string& id) { return localService->signIn(id); };
+  DesktopShell shell(std::move(machine));
   engine::installShell(&shell);
+  engine::setDeviceLanguage(localeLanguage());
   engine::audio::openDevice();
   const bool launched = GameLoop(window).run(kavo::makeApplication());
   engine::installShell(nullptr);

@@ -1,11 +1,17 @@
 #include "desktop/shell/DesktopShell.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include "desktop/shell/Network.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
 #include "framework/core/Format.h"
 #include "framework/core/ZrObject.h"
@@ -32,9 +38,38 @@ std::string newId() {
   return tarvo::formatText("%08x%08x%08x%08x", source(), source(), source(), source());
 }
 
-std::string lastingId(std::string_view key) {
-  if (engine::userDefaults::getString(key).empty()) engine::userDefaults::set(key, newId());
-  return engine::userDefaults::getString(key);
+/// An id that lasts from run to run, kept twice: in the user defaults, and in a file of its own. The service
+/// knows the player, and the gold bought, by the device's id, so one damaged file must not make it new.
+struct LastingId {
+  std::string_view key;   // in the user defaults
+  std::string_view file;  // in the writable directory
+};
+constexpr LastingId kDeviceId{"desktopDeviceId", "device.id"};
+constexpr LastingId kAccountId{"desktopAccountId", "account.id"};
+
+/// Longer than any id that `newId` makes.
+constexpr size_t kLongestId = 64;
+
+/// The id that the file holds; empty when it is missing or holds anything else.
+std::string idInFile(const std::string& path) {
+  const std::string text = engine::files::read(path, kLongestId).value_or("");
+  const bool plain = std::ranges::all_of(text, [](unsigned char letter) { return std::isalnum(letter); });
+  return plain ? text : std::string();
+}
+
+std::string lastingId(const LastingId& id) {
+  // Without a writable directory both copies live in memory only.
+  const std::string folder = engine::files::writableDirectory();
+  const std::string path = folder.empty() ? std::string() : folder + std::string(id.file);
+  const std::string copy = path.empty() ? std::string() : idInFile(path);
+  std::string kept = engine::userDefaults::getString(id.key);
+  if (kept.empty()) kept = copy.empty() ? newId() : copy;
+
+  if (!path.empty() && copy != kept && !engine::files::writeAtomically(path, kept)) {
+    engine::log("Cannot write %s", path.c_str());
+  }
+  engine::userDefaults::set(id.key, kept);
+  return kept;
 }
 
 void report(tarvo::NativeEvent event, const engine::Shared<ZrObject>& detail) {
@@ -53,12 +88,6 @@ void sell(const std::string& productId) {
 void advertise(const std::string& request) {
   if ((*ZrObject::fromJson(request))["type"].asInt() != static_cast<int>(tarvo::AdvertType::Video)) return;
   report(tarvo::kNativeVideoResult, ZrObject::map({{"ec", 0}, {"id", kVideoId}, {"type", kVideoSource}}));
-}
-
-void signIn() {
-  report(tarvo::kNativeFacebookLogin,
-         ZrObject::map(
-             {{"id", lastingId("desktopAccountId")}, {"fullname", kAccountName}, {"atoken", newId()}}));
 }
 
 void inviteSomeone() { report(tarvo::kNativeInviteResult, ZrObject::list({newId()})); }
@@ -96,7 +125,7 @@ void DesktopShell::onAction(int code, const std::string& first, const std::strin
 std::string DesktopShell::getData(int code) {
   switch (static_cast<NativeQuery>(code)) {
     case NativeQuery::DeviceId:
-      return lastingId("desktopDeviceId");
+      return lastingId(kDeviceId);
     case NativeQuery::BundleId:
       return kBundleId;
     case NativeQuery::Version:
@@ -106,6 +135,13 @@ std::string DesktopShell::getData(int code) {
   }
 }
 
+void DesktopShell::signIn() const {
+  const std::string account = lastingId(kAccountId);
+  const std::string token = machine_.accessTokenFor ? machine_.accessTokenFor(account) : newId();
+  report(tarvo::kNativeFacebookLogin,
+         ZrObject::map({{"id", account}, {"fullname", kAccountName}, {"atoken", token}}));
+}
+
 void DesktopShell::openLink(const std::string& url) const {
   // Links come from the service, and the system's opener would also run programs and open files.
   if (isWebAddress(url)) {
@@ -113,6 +149,16 @@ void DesktopShell::openLink(const std::string& url) const {
   } else {
     engine::log("Not opening a link that is not http or https");
   }
+}
+
+std::string localeLanguage() {
+  // In the order in which the C library gives them precedence for messages.
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    const std::string_view locale = value ? value : "";
+    if (!locale.empty()) return std::string(locale.substr(0, locale.find_first_of("_.@")));
+  }
+  return {};
 }
 
 }  // namespace desktop

@@ -18,6 +18,9 @@ class DesktopShell : public engine::Shell {
     std::function<bool()> hasNetwork = [] { return true; };
     /// Gets only http and https addresses.
     std::function<void(const std::string& url)> openLink = [](const std::string&) {};
+    /// The access token of this machine's account, from whoever is to check it; unset, the sign-in makes
+    /// up one, which only a service that takes any token lets in.
+    std::function<std::string(const std::string& accountId)> accessTokenFor;
   };
 
   DesktopShell() = default;
@@ -30,8 +33,13 @@ class DesktopShell : public engine::Shell {
 
  private:
   void openLink(const std::string& url) const;
+  void signIn() const;
 
   Machine machine_;
 };
+
+/// The language of the user's locale, which the desktop gives the game as a phone's shell gives the device's:
+/// "vi_VN.UTF-8" is "vi".
+std::string localeLanguage();
 
 }  // namespace desktop

@@ -30,4 +30,9 @@ Shell& shell();
 /// The caller keeps the shell alive until it installs another, or null.
 void installShell(Shell* shell);
 
+/// The language that the device is set to, which the host gives before it starts the game: a code such as
+/// "vi" or "en", or empty when the host does not know it.
+const std::string& deviceLanguage();
+void setDeviceLanguage(std::string code);
+
 }  // namespace engine

@@ -20,6 +20,9 @@ struct BuildConfig {
   };
 
   std::string apiUrl = "https://api.kavo.invalid";
+  /// Set by a host that names the service itself: then neither the address that an earlier run stored nor
+  /// the address lookup's answer takes the place of `apiUrl`.
+  bool apiUrlIsFixed = false;
   /// Where the game asks for the API's present address.
   std::string addressLookupHost = "https://lookup.kavo.invalid";
   std::string gateLookupHost = "https://lookup.kavo.invalid";
@@ -36,16 +39,19 @@ struct BuildConfig {
   std::array<std::string, 4> adUnits{"kavo/map-banner", "kavo/level-banner", "kavo/exit-native",
                                      "kavo/mail-native"};
 
+  /// The keys are the build's (cmake/Keys.cmake), so that none is written in the code.
+  BuildConfig();
+
   /// Signs API requests until the service has given the player a secret, and the request for a new one.
-  std::string defaultSecretToken = "k4V0p8Ln2x";
-  std::string paymentSecret = "q7Hd2mXs9Lb4";
-  std::string uploadSalt = "w3Tz8cNf5Rj1";
+  std::string defaultSecretToken;
+  std::string paymentSecret;
+  std::string uploadSalt;
   /// Changing one of the next two makes the files written with it unreadable.
-  std::string gameDataKey = "748%591q";
-  std::string languageKey = "huxelapon.dt";
+  std::string gameDataKey;
+  std::string languageKey;
   /// Packets use the first until a connection begins, then the second until the gate sends its own.
-  std::string packetKey = "7k3mwq8tz2hn6vcx";
-  std::string gatePacketKey = "Pk7rWmxa905&*?";
+  std::string packetKey;
+  std::string gatePacketKey;
 
   /// The game's version goes after it.
   std::string addressLookupUrl() const { return addressLookupHost + "/ip.php?version="; }

@@ -17,7 +17,7 @@ constexpr double kDrivenClockPoll = 0.001;  // s
 
 CronJob* CronJob::getInstance() { return &engine::immortal<CronJob>(); }
 
-CronJob::CronJob() : shutdown_(engine::onShutdown([this] { stop(); })), worker_([this] { work(); }) {}
+CronJob::CronJob() : shutdown_(engine::onShutdown([this] { stop(); })) { start(); }
 
 CronJob::~CronJob() { stop(); }
 
@@ -68,6 +68,17 @@ void CronJob::stop() {
     changed_.notify_one();
   }
   if (worker_.joinable()) worker_.join();
+}
+
+void CronJob::start() {
+  if (worker_.joinable()) return;
+  {
+    const std::lock_guard lock(mutex_);
+    stop_ = false;
+    paused_ = false;
+  }
+  setRunning(true);
+  worker_ = std::thread([this] { work(); });
 }
 
 void CronJob::work() {

@@ -33,8 +33,11 @@ class CronJob : public engine::RefCounted {
   /// No pass is made while paused. Neither call needs the other before it.
   void pause() { setPaused(true); }
   void resume() { setPaused(false); }
-  /// Ends the worker for good. `engine::shutDownThreads` does this too.
+  /// Ends the worker, keeping the jobs. `engine::shutDownThreads` does this too, when the engine stops.
   void stop();
+  /// Starts the worker again after `stop`, not paused, as a new engine run begins in the foreground; nothing
+  /// happens while it runs.
+  void start();
 
   /// Seconds between passes.
   int getTimeSleep() const { return timeSleep_; }

@@ -87,6 +87,12 @@ class ZrObject : public engine::RefCounted {
   bool isString() const { return getType() == ZrObjectType::String; }
   bool isVector() const { return getType() == ZrObjectType::Vector; }
   bool isMap() const { return getType() == ZrObjectType::Map; }
+  /// Of one of the four integer kinds: a count or an amount that a text, a flag or a fraction is not.
+  bool isWholeNumber() const {
+    const ZrObjectType type = getType();
+    return type == ZrObjectType::Int || type == ZrObjectType::Uint || type == ZrObjectType::Int64 ||
+           type == ZrObjectType::Uint64;
+  }
   /// Of a vector or a map; 0 for every other kind.
   size_t size() const;
   bool hasKey(std::string_view key) const { return at(key) != nullptr; }

@@ -50,18 +50,7 @@ engine::Shared<ZrObject> parse(const char* text, int length) {
 }
 
 /// A video's id is a number; whatever else the shell's text holds names no video.
-bool isWholeNumber(const ZrObject* value) {
-  if (!value) return false;
-  switch (value->getType()) {
-    case tarvo::ZrObjectType::Int:
-    case tarvo::ZrObjectType::Uint:
-    case tarvo::ZrObjectType::Int64:
-    case tarvo::ZrObjectType::Uint64:
-      return true;
-    default:
-      return false;
-  }
-}
+bool isWholeNumber(const ZrObject* value) { return value && value->isWholeNumber(); }
 
 bool isFlagOn(const Setting& setting, std::string_view key) { return setting.getAsInt(key) == 1; }
 

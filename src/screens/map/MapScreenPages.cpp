@@ -1,5 +1,7 @@
 #include "screens/map/MapScreen.h"
 
+#include <algorithm>
+
 #include "engine/scene/View.h"
 #include "framework/core/Format.h"
 #include "framework/ui/Factories.h"
@@ -38,7 +40,11 @@ void MapScreen::fitPagesToScreen() {
 }
 
 void MapScreen::moveToSeasion(int season) {
-  grid_->moveItem(season - 1, tarvo::GridViewPosition::Middle, false);
+  // The first page is longer than the screen only to keep the next caption out of sight, which it does with
+  // its start against the screen's left edge: there it opens, as the list comes to rest there after a drag.
+  const tarvo::GridViewPosition place = season == 1 ? tarvo::GridViewPosition::Bottom  // the left edge
+                                                    : tarvo::GridViewPosition::Middle;
+  grid_->moveItem(season - 1, place, false);
 }
 
 MapItem* MapScreen::pageOfSeason(int season) const {
@@ -99,7 +105,8 @@ engine::Shared<engine::Node> MapScreen::cellForPosition(tarvo::GridView* view, t
     page->setName(MapItem::kCellName);
   }
   page->hideTextSeasion(row != 0);
-  if (row == 0) page->centreTable(firstPageLength());
+  // The first page shows the part of it that the screen holds, from its start.
+  if (row == 0) page->centreTable(std::min(firstPageLength(), screen.width));
   page->setRotationTable(row % 2 == 1 ? 0.5f : -1);
   page->onMoveEnd([this] { onMoveEnd(); });
   page->applyData(season);

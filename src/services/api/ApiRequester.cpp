@@ -72,7 +72,7 @@ ApiRequester* ApiRequester::getInstance() { return &engine::immortal<ApiRequeste
 ApiRequester::ApiRequester() : url_(tarvo::buildConfig().apiUrl) {}
 
 void ApiRequester::getIp() {
-  if (!isNetworkUp()) return;
+  if (!isNetworkUp() || tarvo::buildConfig().apiUrlIsFixed) return;
   auto request = engine::make<engine::HttpRequest>();
   request->method = engine::HttpMethod::Post;
   request->url = tarvo::buildConfig().addressLookupUrl() +

@@ -27,7 +27,8 @@ class ApiRequester : public engine::RefCounted {
   ApiDelegate* getApiDelegate() const { return delegate_; }
   void setApiDelegate(ApiDelegate* delegate) { delegate_ = delegate; }
 
-  /// Asks for the service's present base address, which then replaces this one and the setting "ip".
+  /// Asks for the service's present base address, which then replaces this one and the setting "ip"; does
+  /// nothing when the host has fixed the address.
   void getIp();
 
   // The account.

@@ -93,6 +93,8 @@ bool GameManager::init() {
 }
 
 void GameManager::start() {
+  // The end of an earlier engine run in this process has stopped the worker.
+  tarvo::CronJob::getInstance()->start();
   engine::Director::get().setFrameInterval(1.0 / 60);
   tarvo::NativeUtils::getInstance()->forgetAwaited();
   fitToScreen();

@@ -10,6 +10,7 @@
 #include "services/api/ApiRequester.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
+#include "services/records/PlayerDataKinds.h"
 #include "services/storage/SaveFile.h"
 
 namespace kavo {
@@ -46,11 +47,15 @@ engine::Shared<ZrObject> GameManager::readFileToObject(const std::string& path) 
 }
 
 void GameManager::loadGameData() {
-  // A copy that cannot be read is set aside beside it, and the shipped one takes its place.
-  auto data = saveFile::load(saveFile::kGameData, kUser, tarvo::ZrObjectType::Map);
+  // A copy that cannot be read is set aside beside it, and the shipped one takes its place. One that lacks a
+  // part, or holds a value that the records cannot take, has it from the shipped one.
+  auto data = saveFile::load(saveFile::kGameData);
   if (!data) data = ZrObject::map();
+  keepKnownKinds(*data, ZrObject::orNull(saveFile::shipped(saveFile::kGameData).get()));
 
-  if (!setting_->haskey(tarvo::gateKey::kIp)) setting_->set(tarvo::gateKey::kIp, tarvo::buildConfig().apiUrl);
+  const tarvo::BuildConfig& build = tarvo::buildConfig();
+  if (build.apiUrlIsFixed || !setting_->haskey(tarvo::gateKey::kIp))
+    setting_->set(tarvo::gateKey::kIp, build.apiUrl);
   ApiRequester::getInstance()->setup(setting_->getAsString(tarvo::gateKey::kIp));
 
   setGameData(data);
@@ -121,6 +126,7 @@ void GameManager::updateGameData(engine::Shared<ZrObject> data, bool force) {
   // Without the player there is nothing to take, and the saved game stays as it is.
   ZrObject* user = data->at(kUser);
   if (!user || !user->isMap()) return engine::log("Player data without a player is ignored");
+  keepKnownKinds(*data, ZrObject::orNull(gameData_.get()));
 
   if (userInfo_->getAvatar()) user->add(engine::Shared<ZrObject>(userInfo_->getAvatar()), kAvatar);
   user->add(userInfo_->getFullName(), kFullname);

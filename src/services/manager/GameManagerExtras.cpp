@@ -7,6 +7,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/shell/Shell.h"
 #include "framework/core/BuildConfig.h"
 #include "framework/core/EventNames.h"
 #include "framework/core/Keys.h"
@@ -41,15 +42,8 @@ constexpr int kLiveGateBuild = 1;
 constexpr int kGatePlatform = 2;
 constexpr char kLiveGateVersion[] = "2.0.0";
 
-/// Whether the system's locale names Vietnamese, as a desktop tells it; a phone's shell passes it on the same
-/// way.
-bool deviceSpeaksVietnamese() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return std::string_view(value).starts_with(kVietnameseCode);
-  }
-  return false;
-}
+/// As the host tells it: the phone's shell when it starts the game, a desktop from its locale.
+bool deviceSpeaksVietnamese() { return engine::deviceLanguage() == kVietnameseCode; }
 
 }  // namespace
 

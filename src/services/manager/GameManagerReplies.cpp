@@ -24,6 +24,7 @@
 #include "services/api/ApiRequester.h"
 #include "services/manager/GameManager.h"
 #include "services/records/ManagerSeasion.h"
+#include "services/records/PlayerDataKinds.h"
 #include "services/social/NotifyManager.h"
 #include "table/level/OfflineScreen.h"
 
@@ -63,6 +64,16 @@ Screen* as(BaseScreen& screen) {
   return dynamic_cast<Screen*>(&screen);
 }
 
+/// Whether the reply tells the player's gold: a whole amount. One of another kind, which would read as no
+/// gold at all, tells nothing, and the gold stays as it was.
+bool tellsGold(const ZrObject& reply) {
+  const ZrObject* gold = reply.at(kGold);
+  if (!gold) return false;
+  if (gold->isWholeNumber()) return true;
+  engine::log("A reply's gold of another kind than an amount is not taken");
+  return false;
+}
+
 void setGold(GameManager& game, const ZrObject& reply) {
   const int64_t gold = reply.getInt64ByKey(kGold);
   game.getUserInfo()->setGold(gold);
@@ -76,8 +87,7 @@ void setGold(GameManager& game, const ZrObject& reply) {
 /// A newer version of the game, with a link to it, is offered to the player.
 void offerUpdate(GameManager& game, const ZrObject& config) {
   const std::string version = config.getStringByKey(kVersion);
-  std::string link = config.getStringByKey(kLink);
-  if (link.empty()) link = config.getStringByKey(kDownload);
+  const std::string link = config.getStringByKey(kLink);
   if (!(version > game.getGameInfo()->getVersion()) || link.empty()) return;
 
   const auto popup = NotifyPopup::create();
@@ -87,6 +97,7 @@ void offerUpdate(GameManager& game, const ZrObject& config) {
                    tarvo::translate(tarvo::textKey::kTextUpdate),
                    tarvo::translate(tarvo::textKey::kButtonCancel), {});
   popup->setName(kUpdatePopupName);
+  // The address to go to is the configuration's "download"; without one, the link that came with the offer.
   popup->setOnclickLeft([link] {
     const std::string& current = GameManager::getInstance()->getGameInfo()->getLink();
     shell().openUrl(current.empty() ? link : current);
@@ -111,7 +122,10 @@ Ending onPlayerData(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   if (as<SplashScreen>(screen)) {
     game.updateGameData(&reply, false);
   } else {
-    // A login made while playing: the saved game stays as it is until the splash screen comes again.
+    // A login made while playing: the saved game stays as it is until the splash screen comes again. A value
+    // that the records cannot take keeps the one they hold, as it would in the saved game.
+    const ZrObject* earlier = game.getGameDataCache() ? game.getGameDataCache() : game.getGameData();
+    keepKnownKinds(reply, ZrObject::orNull(earlier));
     game.setGameDataCache(&reply);
     game.getUserInfo()->updateInfo(&reply);
     game.getGameInfo()->updateInfo(&reply);
@@ -135,19 +149,13 @@ Ending onSaved(GameManager& game, BaseScreen& /*screen*/, ZrObject& /*reply*/) {
 Ending onProgress(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   ManagerSeasion& seasons = *ManagerSeasion::getInstance();
   seasons.resetFriend();
-  // When the service knows fewer stars than the device, the device's own stars are kept and sent to it.
-  bool takeStars = true;
-  if (reply.getIntByKey(kStar) < game.getUserInfo()->getStar()) {
-    game.saveGameDataToServer();
-    takeStars = false;
-  }
-  for (const auto& entry : reply[kProgress].elements()) {
-    if (entry->isNull()) continue;
-    if (Seasion* season = seasons.getSeasionByLevel(entry->getIntByKey(kLevel))) {
-      season->updateLevel(entry.get(), takeStars);
-    }
-  }
+  // A star once won stays won: the service's stars join the device's, goal by goal, and the service is told
+  // of those that it lacks, won offline or on this copy of the game alone. When it knows fewer stars in all,
+  // the device's are kept as they are.
+  const bool serviceBehind = reply.getIntByKey(kStar) < game.getUserInfo()->getStar();
+  const bool deviceAhead = seasons.updateProgress(reply[kProgress], !serviceBehind);
   seasons.updateSeasion(&reply, false);
+  if (serviceBehind || deviceAhead) game.saveGameDataToServer();
   if (!as<OfflineScreen>(screen)) game.gotoMapScreen();
   return Ending::HideThenPacket;
 }
@@ -172,12 +180,12 @@ Ending onSeason(GameManager& /*game*/, BaseScreen& /*screen*/, ZrObject& reply) 
 }
 
 Ending onGold(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
-  if (reply.hasKey(kGold)) setGold(game, reply);
+  if (tellsGold(reply)) setGold(game, reply);
   return Ending::HideThenPacket;
 }
 
 Ending onHeartsBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
-  if (!reply.hasKey(kGold)) return Ending::HideThenPacket;
+  if (!tellsGold(reply)) return Ending::HideThenPacket;
   setGold(game, reply);
   game.getUserInfo()->setHeart(game.getGameInfo()->getMaxHeart());
   return Ending::HideThenPacket;
@@ -185,7 +193,7 @@ Ending onHeartsBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply
 
 Ending onRollbackBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
   // Without gold the table waits on, under its overlay, for what the player does next.
-  if (!reply.hasKey(kGold)) return Ending::Packet;
+  if (!tellsGold(reply)) return Ending::Packet;
   setGold(game, reply);
   return Ending::HideThenPacket;
 }
@@ -218,7 +226,7 @@ Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   auto* map = as<MapScreen>(screen);
   auto* table = as<OfflineScreen>(screen);
   // The service may pay gold for any video, not only for one that was for gold: what it holds is shown.
-  if (reply.hasKey(kGold)) setGold(game, reply);
+  if (tellsGold(reply)) setGold(game, reply);
   switch (game.getTypeWatchVideo()) {
     case TypeWatchVideo::Replay:
       if (map) map->applyData();
@@ -247,7 +255,9 @@ Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
 }
 
 Ending onLevelFriends(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
-  if (const ZrObject* friends = reply.at(kList)) game.resultPopup()->setFriend(friends);
+  if (const ZrObject* friends = reply.at(kList)) {
+    if (GameResultPopup* result = game.resultPopup()) result->setFriend(friends);
+  }
   return Ending::HideThenPacket;
 }
 

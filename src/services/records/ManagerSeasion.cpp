@@ -1,8 +1,10 @@
 #include "services/records/ManagerSeasion.h"
 
 #include <limits>
+#include <set>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "framework/core/Keys.h"
 #include "services/api/ApiRequester.h"
@@ -61,6 +63,24 @@ void ManagerSeasion::resetFriend() {
   }
 }
 
+bool ManagerSeasion::updateProgress(const tarvo::ZrObject& entries, bool takeStars) {
+  bool deviceAhead = false;
+  std::set<int> heardOf;
+  for (const auto& entry : entries.elements()) {
+    if (entry->isNull()) continue;
+    const int level = entry->getIntByKey(tarvo::key::kLevel);
+    heardOf.insert(level);
+    if (Seasion* season = getSeasionByLevel(level))
+      deviceAhead = season->updateLevel(entry.get(), takeStars) || deviceAhead;
+  }
+  for (const auto& [key, season] : seasons_) {
+    for (const auto& level : season->getLevels()) {
+      if (level->isWin() && !heardOf.contains(level->getId())) deviceAhead = true;
+    }
+  }
+  return deviceAhead;
+}
+
 void ManagerSeasion::updateSeasion(const tarvo::ZrObject* reply, bool replace) {
   if (!reply) return;
   if (!replace) {
@@ -68,12 +88,22 @@ void ManagerSeasion::updateSeasion(const tarvo::ZrObject* reply, bool replace) {
       season->calculatorTotalStar();
       season->saveSeasion();
     }
+    UserInfo& user = *GameContext::current()->getUserInfo();
+    const int counted = user.getStar();
+    // The count reaches the disk after the stars, which the seasons have just written.
+    if (getTotalStar() != counted) user.saveCache();
     return;
   }
 
   // The map has a page for each key from 1 to the count, so a season without a number has no place.
   const int key = reply->getIntByKey(tarvo::key::kId);
   if (key < 1) return;
+  // Nor has one without levels, whose file would be as good as damaged.
+  const tarvo::ZrObject& levels = (*reply)[tarvo::key::kLevels];
+  const Seasion* held = getSeasionByKey(key);
+  if ((!held || held->getCountLevel() == 0) && (!levels.isVector() || levels.size() == 0)) {
+    return engine::log("Season %d: an edition without levels is not taken", key);
+  }
   if (!getSeasionByKey(key)) addSeasion(key, Seasion::create(key));
   Seasion& season = *getSeasionByKey(key);
   season.updateSeasion(reply);

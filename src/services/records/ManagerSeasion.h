@@ -27,8 +27,12 @@ class ManagerSeasion : public engine::RefCounted {
   /// Asks the service for the player's and the friends' progress on every level.
   void requestLevelData() const;
   void resetFriend();
+  /// Takes the entries of a progress reply: the friends on each level and, with `takeStars`, the service's
+  /// stars added to the device's, goal by goal. True when the device holds a star that the entries lack, as
+  /// one won offline or on this copy of the game alone, which the service is then to be told of.
+  bool updateProgress(const tarvo::ZrObject& entries, bool takeStars);
   /// With `replace`, `reply` is a season from the service, which is stored under its "id". Without, every
-  /// season recounts its stars and is saved.
+  /// season recounts its stars and is saved, and what they add up to is the player's count.
   void updateSeasion(const tarvo::ZrObject* reply, bool replace);
   /// Writes again each season whose last write failed; true when every season is on the disk as it is held.
   bool saveUnsaved() const;

@@ -28,6 +28,11 @@ std::vector<int> parseBalls(std::string_view text) {
 
 bool isGoal(int index) { return index >= 0 && index < ObjectLevel::kStarCount; }
 
+/// Only 1 is a goal met, as `getCountStarSuccess` counts them.
+bool isMet(const tarvo::ZrVector& flags, size_t goal) {
+  return goal < flags.size() && flags[goal]->asInt() == 1;
+}
+
 }  // namespace
 
 engine::Shared<ObjectLevel> ObjectLevel::create(int id, int seasonId, const std::string& gameId,
@@ -75,6 +80,20 @@ void ObjectLevel::setStarByObject(const ZrObject* array) {
   const tarvo::ZrVector& flags = ZrObject::orNull(array).elements();
   for (size_t goal = 0; goal < std::min(flags.size(), star_.size()); ++goal)
     star_[goal] = flags[goal]->asInt();
+}
+
+void ObjectLevel::joinStars(const ZrObject* array) {
+  const tarvo::ZrVector& flags = ZrObject::orNull(array).elements();
+  for (size_t goal = 0; goal < star_.size(); ++goal)
+    star_[goal] = star_[goal] == 1 || isMet(flags, goal) ? 1 : 0;
+}
+
+bool ObjectLevel::hasStarsBeyond(const ZrObject* array) const {
+  const tarvo::ZrVector& flags = ZrObject::orNull(array).elements();
+  for (size_t goal = 0; goal < star_.size(); ++goal) {
+    if (star_[goal] == 1 && !isMet(flags, goal)) return true;
+  }
+  return false;
 }
 
 int ObjectLevel::getCountStarSuccess() const { return static_cast<int>(std::ranges::count(star_, 1)); }

@@ -28,6 +28,11 @@ class ObjectLevel : public engine::RefCounted {
   void setStar(int index, int value);
   /// Takes the first three elements of an array; anything else changes nothing.
   void setStarByObject(const tarvo::ZrObject* array);
+  /// Meets here each goal that an array of flags, as `setStarByObject` takes, has met: a star once won stays
+  /// won, whichever copy of the game won it.
+  void joinStars(const tarvo::ZrObject* array);
+  /// Whether a goal met here is not met in the array; anything but an array has met none.
+  bool hasStarsBeyond(const tarvo::ZrObject* array) const;
   int getCountStarSuccess() const;
   bool isWin() const { return getCountStarSuccess() > 0; }
 

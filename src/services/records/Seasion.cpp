@@ -1,5 +1,9 @@
 #include "services/records/Seasion.h"
 
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
 #include "framework/core/Keys.h"
 #include "framework/native/NativeUtils.h"
 #include "services/api/ApiRequester.h"
@@ -39,7 +43,9 @@ engine::Shared<ZrObject> starArray(const ObjectLevel* level) {
 }  // namespace
 
 void Seasion::loadSeasionFromFile() {
-  auto data = saveFile::load(saveFile::ofSeason(numberSeasion_), kLevels, tarvo::ZrObjectType::Vector);
+  // A season without levels has nothing to play or to hold stars, so its file counts as damaged.
+  auto data = saveFile::load(saveFile::ofSeason(numberSeasion_), kLevels, tarvo::ZrObjectType::Vector,
+                             saveFile::Emptiness::Damaged);
   if (!data) return;
   data_ = std::move(data);
   readHeader(*data_);
@@ -79,34 +85,62 @@ void Seasion::updateSeasion(const ZrObject* season, const ZrObject*) {
   data_->add(versionResource_, kVersion);
   data_->add(backGroup_, kBackground);
   data_->add(line_, kLine);
-  // An edition without levels must not cost the stars that are stored with the old ones.
-  if ((*season)[kLevels].isVector()) {
-    const auto records = (*season)[kLevels].clone();
-    int index = 0;
-    for (const auto& record : records->elements()) {
-      record->resetType(tarvo::ZrObjectType::Map);
-      record->add(starArray(getLevelByIndex(index++)), kStar);
-      if (!record->hasKey(kIsChange)) record->add(0, kIsChange);
-      if (!record->hasKey(kFriends)) record->add(ZrObject::list(), kFriends);
-    }
+  // An edition without levels must not cost the levels, nor the stars that are stored with them.
+  if (const ZrObject& levels = (*season)[kLevels]; levels.isVector() && levels.size() > 0) {
+    const auto records = levelsOfEdition(levels);
+    keepWonLevels(*records);
     data_->add(records, kLevels);
+  } else {
+    engine::log("Season %d: an edition without levels leaves the levels as they are", numberSeasion_);
   }
   loadLevels();
 }
 
-void Seasion::updateLevel(const ZrObject* progress, bool takeStars) {
-  if (!progress) return;
+engine::Shared<ZrObject> Seasion::levelsOfEdition(const ZrObject& levels) const {
+  const auto records = levels.clone();
+  std::set<int> starred;  // a level listed twice has its stars once
+  for (const auto& record : records->elements()) {
+    record->resetType(tarvo::ZrObjectType::Map);
+    const int id = record->getIntByKey(kId);
+    record->add(starArray(starred.insert(id).second ? getLevelById(id) : nullptr), kStar);
+    if (!record->hasKey(kIsChange)) record->add(0, kIsChange);
+    if (!record->hasKey(kFriends)) record->add(ZrObject::list(), kFriends);
+  }
+  return records;
+}
+
+void Seasion::keepWonLevels(ZrObject& records) const {
+  std::set<int> listed;
+  for (const auto& record : records.elements()) listed.insert(record->getIntByKey(kId));
+  for (const auto& level : levels_) {
+    if (!level->isWin() || listed.contains(level->getId())) continue;
+    ZrObject* kept = findLevelData(level->getId());
+    if (!kept) continue;
+    engine::log("Season %d: level %d is not in the new edition, and is kept for its stars", numberSeasion_,
+                level->getId());
+    tarvo::ZrVector& elements = *records.asVector();
+    const auto next = std::ranges::find_if(
+        elements, [&](const auto& record) { return record->getIntByKey(kId) > level->getId(); });
+    elements.insert(next, engine::Shared<ZrObject>(kept));
+  }
+}
+
+bool Seasion::updateLevel(const ZrObject* progress, bool takeStars) {
+  if (!progress) return false;
   const int levelId = progress->getIntByKey(kLevel);
   ZrObject* record = findLevelData(levelId);
-  if (!record) return;
+  if (!record) return false;
 
   ObjectLevel* level = getLevelById(levelId);
-  if (takeStars && (*progress)[kStar].isVector()) {
-    record->add(progress->at(kStar), kStar);
-    if (level) level->setStarByObject(record->at(kStar));
+  const ZrObject* theirs = progress->at(kStar);
+  const bool ahead = level && level->hasStarsBeyond(theirs);
+  if (takeStars && level && ZrObject::orNull(theirs).isVector()) {
+    level->joinStars(theirs);
+    record->add(starArray(level), kStar);
   }
   record->add(progress->at(kFriends), kFriends);
   if (level) level->setFriendTop(progress->at(kFriends));
+  return ahead;
 }
 
 void Seasion::saveLevel(int levelId) {

@@ -21,10 +21,12 @@ class Seasion : public engine::RefCounted {
   bool saveSeasion() const;
   bool isUnsaved() const { return unsaved_; }
 
-  /// Takes a new edition of the season from the service. The stars won stay, by position in the list.
+  /// Takes a new edition of the season from the service. The stars won stay with their levels, by id; an
+  /// edition without levels changes none, and a won level that it lacks is kept.
   void updateSeasion(const tarvo::ZrObject* season, const tarvo::ZrObject* ignored = nullptr);
-  /// Takes the friends' results on one level from a progress entry and, if asked, the player's stars too.
-  void updateLevel(const tarvo::ZrObject* progress, bool takeStars);
+  /// Takes the friends' results on one level from a progress entry and, if asked, adds the goals that it
+  /// has met to the player's. True when the level holds a star that the entry lacks.
+  bool updateLevel(const tarvo::ZrObject* progress, bool takeStars);
   /// Stores the improved stars of a level in the files and, when the network is up, with the service.
   void saveLevel(int levelId);
 
@@ -63,6 +65,10 @@ class Seasion : public engine::RefCounted {
 
  private:
   void readHeader(const tarvo::ZrObject& season);
+  /// The records of a new edition's levels, each with the stars that the level of its id holds here.
+  engine::Shared<tarvo::ZrObject> levelsOfEdition(const tarvo::ZrObject& levels) const;
+  /// Puts back each won level that the records lack, before the first record of a higher id.
+  void keepWonLevels(tarvo::ZrObject& records) const;
   /// The element of the data's "levels" with that id, or null.
   tarvo::ZrObject* findLevelData(int levelId) const;
 

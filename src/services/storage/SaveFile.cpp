@@ -1,7 +1,5 @@
 #include "services/storage/SaveFile.h"
 
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "framework/core/BuildConfig.h"
@@ -33,17 +31,24 @@ bool write(const std::string& name, const ZrObject& tree) {
   return store(name, tarvo::encrypted(tree.toString(), tarvo::buildConfig().gameDataKey));
 }
 
-engine::Shared<ZrObject> load(const std::string& name, std::string_view essential, tarvo::ZrObjectType kind) {
+engine::Shared<ZrObject> load(const std::string& name, std::string_view essential, tarvo::ZrObjectType kind,
+                              Emptiness empty) {
+  const auto isSound = [&](const ZrObject& tree) {
+    const ZrObject& member = tree[essential];
+    return member.getType() == kind && (empty == Emptiness::Allowed || member.size() > 0);
+  };
   const std::string path = engine::files::writablePath(name);
   if (engine::files::exists(path)) {
-    if (auto own = read(path); own && (*own)[essential].getType() == kind) return own;
+    if (auto own = read(path); own && (essential.empty() || isSound(*own))) return own;
     engine::log("%s is damaged and is set aside", name.c_str());
-    std::rename(path.c_str(), (path + kDamagedSuffix).c_str());
+    engine::files::setAside(path);
   }
   const auto bytes = engine::files::read(name);
-  auto shipped = decode(bytes);
-  if (shipped) store(name, *bytes);
-  return shipped;
+  auto copy = decode(bytes);
+  if (copy) store(name, *bytes);
+  return copy;
 }
+
+engine::Shared<ZrObject> shipped(const std::string& name) { return decode(engine::files::read(name)); }
 
 }  // namespace kavo::saveFile

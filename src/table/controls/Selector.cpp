@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ColorLayer.h"
 #include "framework/ui/Factories.h"
 #include "framework/ui/popups/PopupManager.h"
 
@@ -13,8 +12,6 @@ constexpr float kMoveSeconds = 0.15f;
 constexpr float kSideScale = 0.4f;
 constexpr float kOpeningScale = 0.01f;
 constexpr float kClosingScale = 0.25f;
-/// Light enough to judge the shot by the balls behind it.
-constexpr engine::Color kDimmer{0, 0, 0, 130};
 
 void glide(iSelector& pad, engine::Vec2 place, float scale) {
   pad.stopActions();
@@ -39,7 +36,6 @@ bool Selector::init() {
   if (!ViewControl::init() || !elevationPad || !spinPad) return false;
   setContentSize(engine::visibleSize());
   setPosition(engine::visibleSize().center());
-  add(engine::ColorLayer::create(kDimmer));
   elevationPad_ = add(elevationPad);
   spinPad_ = add(spinPad);
   for (iSelector* pad : std::initializer_list<iSelector*>{elevationPad_, spinPad_}) {
@@ -93,8 +89,7 @@ void Selector::reset() {
 }
 
 bool Selector::onLogicBegan(const Touch& touch) {
-  // A pad that is still growing, or already shrinking, would give a value that the player did not point at.
-  inside_ = !activePad_->hasActions() && activePad_->boundingBox().contains(localPoint(touch.location));
+  inside_ = activePad_->boundingBox().contains(localPoint(touch.location));
   if (inside_) activePad_->updateValue(activePad_->localPoint(touch.location));
   return true;
 }

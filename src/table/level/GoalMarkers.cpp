@@ -53,10 +53,14 @@ void GoalMarkers::tickAreaStar(const std::vector<engine::Shared<RuleModel>>& goa
       const std::vector<double> point = goal->numbersParam(1);
       if (point.size() >= 2) focusStar(view_.pointOf(model, {point[0], point[1], 0}), true);
     } else if (goal->getId() == RuleType::PotAndStopInArea) {
-      // The square drawn is the one that the referee tests: its side is the third number, in layout pixels.
+      // The marker's side is the third parameter, in layout pixels. The referee takes the side that it tests
+      // from the third number of the first, and a level gives both the same; a season saved before levels
+      // carried the third parameter still shows the square that is tested.
       const std::vector<double> area = goal->numbersParam(0);
-      if (area.size() >= 3) {
-        focusArea(view_.pointOf(model, {area[0], area[1], 0}), fScale(static_cast<float>(area[2])), true);
+      std::vector<double> side = goal->numbersParam(2);
+      if (side.empty() && area.size() >= 3) side.push_back(area[2]);
+      if (area.size() >= 2 && !side.empty()) {
+        focusArea(view_.pointOf(model, {area[0], area[1], 0}), fScale(static_cast<float>(side[0])), true);
       }
     }
   }

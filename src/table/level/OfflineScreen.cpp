@@ -472,8 +472,9 @@ void OfflineScreen::rewardWin() {
 }
 
 void OfflineScreen::advanceLevel() {
-  const int id = level()->getId();
-  if (id != manager().getCurrentLevel()) return;
+  const ObjectLevel* record = level();
+  if (!record || record->getId() != manager().getCurrentLevel()) return;
+  const int id = record->getId();
   const Seasion* next = ManagerSeasion::getInstance()->getSeasionByLevel(id + 1);
   if (!next || !next->isUnlock()) return;
   manager().setCurrentLevel(id + 1);

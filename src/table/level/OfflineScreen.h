@@ -43,7 +43,8 @@ class OfflineScreen : public BaseBoard, public OfflineRuleDelegate, public GameR
 
   /// Loads level `level` of season `season` and starts a play.
   void applyData(int season, int level);
-  /// Starts the level again. Unless `free` it takes a heart, and offers a video when there is none.
+  /// Starts the level again; its first shot takes the heart. Without a heart, unless `free`, it offers a
+  /// video for one and starts nothing.
   void replay(bool free);
   /// Adds turns, which the player has been given.
   void setTurn(int added);

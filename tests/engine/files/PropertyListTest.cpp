@@ -78,6 +78,9 @@ TEST(UserDefaultsTest, LastInTheirDirectoryAndSurviveADamagedFile) {
   files::writeAtomically(second / "defaults.plist", "<plist><di");
   files::setWritableDirectory(second.path());
   EXPECT_EQ(userDefaults::getString("host", "none"), "none");
+  // Set aside before the next change writes over it.
+  userDefaults::set("host", "other");
+  EXPECT_EQ(files::read(second / "defaults.plist.damaged"), "<plist><di");
 
   files::setWritableDirectory(first.path());
   EXPECT_EQ(userDefaults::getString("host"), "gate");

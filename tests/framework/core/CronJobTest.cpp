@@ -70,7 +70,7 @@ TEST_F(CronJobThreadsTest, MakesNoPassWhilePausedHoweverTheCallsPairUp) {
   EXPECT_TRUE(support::runTasksUntil([&] { return ran_ == "waiting"; }));
 }
 
-TEST_F(CronJobThreadsTest, WakesForEveryFirstJobAndStopsAtShutdown) {
+TEST_F(CronJobThreadsTest, WakesForEveryFirstJobStopsAtShutdownAndStartsAgainUnpaused) {
   cron_->setTimeSleep(0);
   for (size_t count = 1; count <= 100; ++count) {
     cron_->addJob(job("x", 0));
@@ -79,6 +79,11 @@ TEST_F(CronJobThreadsTest, WakesForEveryFirstJobAndStopsAtShutdown) {
   cron_->pause();
   engine::shutDownThreads();
   EXPECT_FALSE(cron_->isRunning());
+
+  cron_->start();
+  cron_->addJob(job("y", 0));
+  EXPECT_TRUE(support::runTasksUntil([&] { return ran_.ends_with("y"); }));
+  EXPECT_TRUE(cron_->isRunning());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Events.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
+#include "framework/core/BuildConfig.h"
 #include "framework/core/Cipher.h"
 #include "framework/core/Text.h"
 #include "framework/core/ZrBuffer.h"
@@ -21,7 +22,7 @@ class LanguageTest : public testing::Test {
     for (const char* text : {"hello", "Hello", "gift", "%s gave %s %d", "12", "Twelve"}) {
       pairs += ZrBuffer::encodeString(text);
     }
-    engine::files::writeAtomically(dir_ / "en", encrypted(pairs, "huxelapon.dt"));
+    engine::files::writeAtomically(dir_ / "en", encrypted(pairs, buildConfig().languageKey));
     language_ = Language::getInstance();
     language_->loadLanguage("en");
   }

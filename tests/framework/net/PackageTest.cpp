@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "framework/core/BuildConfig.h"
 #include "framework/core/Cipher.h"
 #include "framework/net/StorePackage.h"
 
@@ -25,7 +26,7 @@ std::string frameOf(const std::string& payload, bool compressed) {
 
 TEST(PackageTest, ReadsAFrameOnlyWhenItIsAllThere) {
   const std::string frame =
-      "\x41\x01\x02\x09\x04\x03\x02\x01\0\0\0\x05"s + encrypted("[1,2]", "7k3mwq8tz2hn6vcx");
+      "\x41\x01\x02\x09\x04\x03\x02\x01\0\0\0\x05"s + encrypted("[1,2]", buildConfig().packetKey);
   const auto package = engine::make<Package>();
   for (size_t length = 0; length < frame.size(); ++length) {
     EXPECT_EQ(package->readByte(frame.substr(0, length)), 0u);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/core/MainThread.h"
+#include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
 #include "framework/core/ZrObject.h"
 #include "framework/native/NativeUtils.h"
@@ -84,12 +87,69 @@ TEST_F(DesktopShellTest, TheDeviceAndTheAccountBelongToTheDataDirectory) {
   EXPECT_EQ(identity(), first);
 }
 
+TEST_F(DesktopShellTest, TheDeviceKeepsItsIdWhenOneOfItsFilesIsDamagedOrLost) {
+  const std::string defaults = data_ / "defaults.plist";
+  const std::string own = data_ / "device.id";
+  const std::string id = bridge_.getDeviceId();
+  const support::TempDir elsewhere;
+  const struct {
+    const char* name;
+    std::string path;
+    const char* bytes;  // null to remove the file
+  } damages[] = {
+      {"defaults cut short", defaults, "<plist><dict><key>desktopDev"},
+      {"defaults lost", defaults, nullptr},
+      {"own file of noise", own, "\xff\x01 id"},
+      {"own file empty", own, ""},
+      {"own file lost", own, nullptr},
+  };
+  for (const auto& damage : damages) {
+    // Away, and back as at the next start, when the defaults are read again.
+    engine::files::setWritableDirectory(elsewhere.path());
+    EXPECT_NE(bridge_.getDeviceId(), id);
+    if (damage.bytes) {
+      engine::files::writeAtomically(damage.path, damage.bytes);
+    } else {
+      std::filesystem::remove(damage.path);
+    }
+    engine::files::setWritableDirectory(data_.path());
+    EXPECT_EQ(bridge_.getDeviceId(), id) << damage.name;
+    EXPECT_EQ(engine::files::read(own), id) << damage.name;
+  }
+  EXPECT_EQ(engine::files::read(defaults + ".damaged"), "<plist><dict><key>desktopDev");
+}
+
 TEST_F(DesktopShellTest, OpensOnlyWebLinks) {
   for (const char* url : {"file:///etc/passwd", "--help", "", "http://", "httpx://a", "javascript:http://a",
                           "http://a --new-window", "http://a\nb", "HTTP://a", "https://a/?b=$(c)"}) {
     bridge_.openUrl(url);
   }
   EXPECT_THAT(opened_, testing::ElementsAre("HTTP://a", "https://a/?b=$(c)"));
+}
+
+TEST(DesktopLocaleTest, GivesTheLanguageOfTheFirstLocaleVariableThatIsSet) {
+  const struct {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    const char* language;
+  } kCases[] = {
+      {nullptr, nullptr, "vi_VN.UTF-8", "vi"},
+      {nullptr, nullptr, "en_GB", "en"},
+      {nullptr, nullptr, "vi", "vi"},
+      {nullptr, nullptr, "C.UTF-8", "C"},
+      {nullptr, "vi_VN", "en_US.UTF-8", "vi"},
+      {"en_US@euro", "vi_VN", "vi_VN", "en"},
+      {"", nullptr, "vi_VN", "vi"},
+      {nullptr, nullptr, nullptr, ""},
+  };
+  for (const auto& row : kCases) {
+    for (const auto& [variable, value] :
+         {std::pair{"LC_ALL", row.all}, {"LC_MESSAGES", row.messages}, {"LANG", row.lang}}) {
+      value ? setenv(variable, value, true) : unsetenv(variable);
+    }
+    EXPECT_EQ(localeLanguage(), row.language) << (row.lang ? row.lang : "no LANG");
+  }
 }
 
 }  // namespace

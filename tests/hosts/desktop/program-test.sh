@@ -10,10 +10,10 @@ export XDG_DATA_HOME=$work/share XDG_RUNTIME_DIR=$work
 
 fail() { echo "FAILED: $*"; cat output; exit 1; }
 
-# ends_with STATUS TEXT [OPTION...]
+# ends_with STATUS TEXT [OPTION...]: a game that does not end is a failure, not a wait.
 ends_with() {
   local status=0
-  "$kavo" "${@:3}" >output 2>&1 || status=$?
+  timeout 60 "$kavo" "${@:3}" >output 2>&1 || status=$?
   [[ $status == "$1" ]] && grep -q -e "$2" output || fail "kavo ${*:3} gave status $status"
 }
 
@@ -45,3 +45,13 @@ plays 1280x768 TERM
 [[ $(stat -c %a share/kavo) == 700 ]] || fail "the data directory is not private"
 plays 800x480 INT --size 800x480 --data-dir elsewhere --offline
 [[ -d elsewhere ]] || fail "--data-dir was not used"
+
+# A second game on the same folder, however it is named, ends at once; a killed game does not keep it locked.
+"$kavo" --offline --data-dir elsewhere >first 2>&1 &
+first=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Kavo$' >/dev/null || fail "no first window"
+ends_with 1 'already running in' --offline --data-dir "$work/elsewhere/"
+ends_with 1 'already running in' --data-dir ./elsewhere
+kill -s KILL "$first"
+wait "$first" || true
+plays 1280x768 TERM --offline --data-dir elsewhere

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <jni.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "desktop/window/Window.h"
@@ -10,6 +13,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
+#include "framework/core/CronJob.h"
 #include "framework/native/NativeUtils.h"
 #include "framework/native/ShellCalls.h"
 #include "screens/popups/ButtonLogin.h"
@@ -29,6 +33,10 @@ constexpr int kThrows = -1;
 constexpr double kStartOfTime = 1'700'000'000;  // s since the epoch
 /// Ten seconds of frames: the intro plays and the panel slides in in less.
 constexpr int kFramesForTheSplash = 600;
+/// Time in the background, of which the scheduler counts none.
+constexpr double kWhileAway = 10;  // s
+/// Long enough for a worker that was wrongly awake to make a pass.
+constexpr std::chrono::milliseconds kWorkerWake{50};
 
 /// With -Xcheck:jni the JVM prints only to complain.
 jint complain(FILE*, const char* format, va_list arguments) {
@@ -115,17 +123,50 @@ bool splashIsIn() {
   return area.position() == splash->getPanel()->getContentSize().center() && !area.hasActions();
 }
 
-TEST_F(JavaBridgeTest, TheShellStartsDrivesAndStopsTheGame) {
+std::string playButtonText() {
+  return dynamic_cast<const kavo::SplashScreen&>(*kavo::manager().currentScreen())
+      .getPlayButton()
+      ->getLabel()
+      ->string();
+}
+
+desktop::Window openSurface() {
   setenv("SDL_VIDEODRIVER", "offscreen", true);
   setenv("ALSOFT_DRIVERS", "null", true);
-  const desktop::Window surface("", 800, 480);
-  const support::TempDir data;
-  // Offline, the game asks nothing of any server; each frame of the shell's is one interval later.
-  callShell("setNetwork", std::string("down"));
-  engine::clock::drive(kStartOfTime);
-  callShell("start", support::bundlePath(), data.path());
-  ASSERT_NE(engine::Director::get().scene(), nullptr);
+  return {"", 800, 480};
+}
 
+/// The game on a window's context. Offline, it asks nothing of any server; each frame of the shell's is one
+/// interval later.
+class JavaGameTest : public JavaBridgeTest {
+ protected:
+  JavaGameTest() {
+    callShell("setNetwork", std::string("down"));
+    engine::clock::drive(kStartOfTime);
+  }
+
+  /// Each run has a folder of its own, so that each is the game's first start.
+  void start(const std::string& language) {
+    data_.emplace_back(std::make_unique<support::TempDir>());
+    callShell("start", support::bundlePath(), data_.back()->path(), language);
+    ASSERT_NE(engine::Director::get().scene(), nullptr);
+  }
+
+  /// Runs frames until `done`, for at most ten seconds of the game's time.
+  bool playUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < kFramesForTheSplash && !done(); ++frame) {
+      engine::clock::advance(engine::Director::get().frameInterval());
+      callShell("frame");
+    }
+    return done();
+  }
+
+  const desktop::Window surface_ = openSurface();
+  std::vector<std::unique_ptr<support::TempDir>> data_;
+};
+
+TEST_F(JavaGameTest, TheShellStartsDrivesAndStopsTheGame) {
+  start("en");
   std::vector<std::string> seen;
   const auto cover = engine::make<engine::Node>();
   engine::Director::get().scene()->addChild(cover, 1000000);
@@ -146,14 +187,45 @@ TEST_F(JavaBridgeTest, TheShellStartsDrivesAndStopsTheGame) {
   EXPECT_THAT(seen, ElementsAre("finger 3", "ệ", "10", "frame"));
   cover->removeFromParent();
 
-  for (int frame = 0; frame < kFramesForTheSplash && !splashIsIn(); ++frame) {
-    engine::clock::advance(engine::Director::get().frameInterval());
-    callShell("frame");
-  }
-  EXPECT_TRUE(splashIsIn());
-
+  EXPECT_TRUE(playUntil(splashIsIn));
   callShell("stop");
   EXPECT_EQ(engine::Director::get().scene(), nullptr);
+}
+
+TEST_F(JavaGameTest, AFirstStartSpeaksTheDevicesLanguage) {
+  const struct {
+    const char* device;
+    const char* play;
+  } kCases[] = {{"en", "PLAY NOW"}, {"vi", "CHƠI NGAY"}, {"", "PLAY NOW"}};
+  for (const auto& row : kCases) {
+    start(row.device);
+    ASSERT_TRUE(playUntil(splashIsIn));
+    EXPECT_EQ(playButtonText(), row.play) << "device \"" << row.device << '"';
+    callShell("stop");
+  }
+}
+
+TEST_F(JavaGameTest, ANewRunOfTheEngineRunsJobsAndPausesThem) {
+  start("en");
+  callShell("stop");
+  start("en");
+  std::string ran;
+  const auto job = [&](const char* name, int seconds) {
+    return engine::make<tarvo::Job>(name, seconds, [&ran, name] { ran += name; });
+  };
+  tarvo::CronJob& scheduler = *tarvo::CronJob::getInstance();
+  scheduler.addJob(job("first", 0));
+  EXPECT_TRUE(playUntil([&] { return ran == "first"; }));
+
+  callShell("pause");
+  const auto waiting = job(" second", 1);
+  scheduler.addJob(waiting);
+  engine::clock::advance(kWhileAway);
+  std::this_thread::sleep_for(kWorkerWake);
+  EXPECT_EQ(waiting->getTime(), 1);
+  callShell("resume");
+  EXPECT_TRUE(playUntil([&] { return ran == "first second"; }));
+  callShell("stop");
 }
 
 }  // namespace

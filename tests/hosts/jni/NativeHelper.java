@@ -44,9 +44,11 @@ public class NativeHelper {
     System.load(library);
   }
 
-  static void start(String assets, String writable) {
-    if (NativeEngine.start(assets, "/dev/null/kavo", 400, 240)) throw new AssertionError("nowhere to write");
-    if (!NativeEngine.start(assets, writable, 400, 240)) throw new AssertionError("no start");
+  static void start(String assets, String writable, String language) {
+    if (NativeEngine.start(assets, "/dev/null/kavo", 400, 240, language)) {
+      throw new AssertionError("nowhere to write");
+    }
+    if (!NativeEngine.start(assets, writable, 400, 240, language)) throw new AssertionError("no start");
   }
 
   static void play() {
@@ -63,6 +65,14 @@ public class NativeHelper {
 
   static void frame() {
     if (!NativeEngine.frame()) throw new AssertionError("the game has asked to end");
+  }
+
+  static void pause() {
+    NativeEngine.pause();
+  }
+
+  static void resume() {
+    NativeEngine.resume();
   }
 
   static void stop() {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/files/AtomicFile.h"
+#include "engine/files/SetAside.h"
 #include "support/paths/Paths.h"
 
 namespace trial {
@@ -149,7 +150,7 @@ class Ledger {
     if (const int drafts = draftsIn(data); drafts > 0)
       fault << drafts << " drafts were left after the start; ";
     for (const auto& entry : fs::directory_iterator(data)) {
-      if (entry.path().extension() == ".damaged")
+      if (entry.path().filename().string().find(engine::files::kDamagedSuffix) != std::string::npos)
         fault << entry.path().filename().string() << " was set aside; ";
     }
     return fault.str();

@@ -1,6 +1,7 @@
 #include "screens/map/MapScreen.h"
 
 #include "framework/core/Keys.h"
+#include "framework/core/Scale.h"
 #include "screens/ScreenFixture.h"
 #include "screens/map/LevelItem.h"
 #include "screens/map/MapItem.h"
@@ -18,6 +19,7 @@ namespace {
 
 class MapScreenTest : public ScreenFixture {
  protected:
+  explicit MapScreenTest(engine::Size pixels = {1280, 768}) : ScreenFixture(pixels) {}
   /// Starts the game and opens the map with at least so many seasons, made up of copies of the first.
   MapScreen* openMap(int atLeast = 1) {
     startGame();
@@ -67,6 +69,38 @@ TEST_F(MapScreenTest, APageForEachSeasonAndANarrowEnd) {
   EXPECT_THAT(lengths, testing::ElementsAre(testing::Ge(1280), 1454, 1454, 1454));
   EXPECT_EQ(map->heighOfRow(grid, count), 15);
 }
+
+class MapScreenAt : public MapScreenTest, public testing::WithParamInterface<engine::Size> {
+ protected:
+  MapScreenAt() : MapScreenTest(GetParam()) {}
+};
+
+// The list rests against its left edge when a drag pulls it past; the first season opens there too.
+TEST_P(MapScreenAt, OpensTheFirstSeasonWhereItsListComesToRestWithItsTableInTheMiddle) {
+  MapScreen* map = openMap(3);
+  ASSERT_TRUE(map);
+  stage.run(0.5);
+  const tarvo::GridView& grid = *map->getGrid();
+  const float opened = grid.getContentOffset().x;
+  // The table stands as on the screen that the first page is made for: 20 units left of the middle.
+  const MapItem* first = map->pageOfSeason(1);
+  ASSERT_TRUE(first);
+  EXPECT_NEAR(first->getLevelArea()->worldBox().center().x,
+              engine::visibleSize().width / 2 - tarvo::fScale(20), 0.5f);
+
+  const engine::Vec2 middle = engine::visibleSize().center();
+  stage.drag(middle, middle + engine::Vec2{engine::visibleSize().width / 3, 0});
+  stage.run(3);
+  EXPECT_NEAR(grid.getContentOffset().x, opened, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapScreenAt,
+                         testing::Values(engine::Size{1280, 768}, engine::Size{854, 480},
+                                         engine::Size{2340, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(MapScreenTest, TheHeartTimerCountsDownUntilTheHeartsAreFull) {
   MapScreen* map = openMap();

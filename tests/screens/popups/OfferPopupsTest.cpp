@@ -1,4 +1,6 @@
+#include "GalleryKit.h"
 #include "engine/core/MainThread.h"
+#include "framework/core/Text.h"
 #include "framework/native/NativeCodes.h"
 #include "framework/ui/Factories.h"
 #include "screens/GameArtFixture.h"
@@ -33,6 +35,24 @@ class OfferPopupsTest : public GameArtFixture {
     stage.run(0.3);
   }
 
+  /// In each language: every one of `texts` is shown, and each text on the popup keeps inside its box, the
+  /// nearest of `boxes` that holds it or else the popup's, and clear of the others. With KAVO_SHOTS set, a
+  /// picture of each is kept.
+  void lookInBothLanguages(tarvo::BasePopup& popup, const std::string& name,
+                           const std::function<std::vector<std::string>()>& texts,
+                           const std::vector<const engine::Node*>& boxes) {
+    for (const char* language : {"en", "vi"}) {
+      SCOPED_TRACE(language);
+      useLanguage(language);
+      open(popup);
+      stage.run(1);  // until every part of it has come in
+      gallery::expectTextsShown(popup, *popup.getContent(), texts(), boxes);
+      shoot(name + "-" + language);
+      popup.dismiss();
+      stage.run(0.3);
+    }
+  }
+
   support::RecordingShell shell;
   support::HttpServer payments;
 };
@@ -64,14 +84,13 @@ TEST_F(OfferPopupsTest, BuyingGoldAsksThePaymentServiceForItsMethodsAndCloses) {
 
 TEST_F(OfferPopupsTest, TheGoldOfferInBothLanguages) {
   const auto popup = NapgoldPopup::create();
-  for (const char* language : {"en", "vi"}) {
-    useLanguage(language);
-    open(*popup);
-    stage.run(1);
-    shoot(std::string("gold-offer-") + language);
-    popup->dismiss();
-    stage.run(0.3);
-  }
+  lookInBothLanguages(*popup, "gold-offer",
+                      [] {
+                        return std::vector{tarvo::upperCase(translate("text_hetgold")),
+                                           translate("text_hetgold1"), translate("text_napgold"),
+                                           std::string("+1000")};
+                      },
+                      {popup->getBuyGoldButton(), popup->getVideoButton()});
 }
 
 TEST_F(OfferPopupsTest, ANewVersionOpensTheUpdateLinkOrJustCloses) {
@@ -93,13 +112,12 @@ TEST_F(OfferPopupsTest, ANewVersionOpensTheUpdateLinkOrJustCloses) {
 TEST_F(OfferPopupsTest, ANewVersionInBothLanguages) {
   const auto popup = NewVersion::create("text_content_update");
   popup->showButton("text_update", "");
-  for (const char* language : {"en", "vi"}) {
-    useLanguage(language);
-    open(*popup);
-    shoot(std::string("new-version-") + language);
-    popup->dismiss();
-    stage.run(0.3);
-  }
+  lookInBothLanguages(*popup, "new-version",
+                      [] {
+                        return std::vector{tarvo::upperCase(translate("text_notice")),
+                                           translate("text_content_update"), translate("text_update")};
+                      },
+                      {popup->getOkButton()});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "GalleryKit.h"
 #include "framework/core/Text.h"
 #include "framework/core/ZrObject.h"
 #include "framework/ui/Factories.h"
@@ -50,18 +51,25 @@ class OtherPopupsTest : public GameArtFixture {
     popup.setCloseAction(
         [this](tarvo::BasePopup*, bool starting) { note(starting ? "closing" : "closed")(); });
   }
-  /// A picture in each language, the popup shown again for each.
+  /// In each language, the popup shown again for each: every one of `texts` is shown, and each text on the
+  /// popup keeps inside its box, the nearest of `boxes` that holds it or else the popup's, and clear of the
+  /// others. With KAVO_SHOTS set, a picture of each is kept.
   template <class Popup>
-  void shootInBothLanguages(Popup& popup, const std::string& name, const std::function<void()>& show) {
+  void lookInBothLanguages(Popup& popup, const std::string& name, const std::function<void()>& show,
+                           const std::function<std::vector<std::string>()>& texts,
+                           const std::vector<const engine::Node*>& boxes = {}) {
     for (const char* language : {"en", "vi"}) {
+      SCOPED_TRACE(language);
       useLanguage(language);
       show();
       stage.run(1.5);  // until every part of it has come in
+      gallery::expectTextsShown(popup, *popup.getContent(), texts(), boxes);
       shoot(name + "-" + language);
       popup.dismiss();
       stage.run(0.5);
     }
   }
+  static std::string upper(const std::string& key) { return tarvo::upperCase(translate(key)); }
 };
 
 TEST_F(OtherPopupsTest, AConfirmationRunsTheChosenActionThenCloses) {
@@ -89,7 +97,13 @@ TEST_F(OtherPopupsTest, AConfirmationWithoutACancelTextHasOneButtonInTheMiddle) 
 TEST_F(OtherPopupsTest, AConfirmationInBothLanguages) {
   const auto popup = ConfirmPopup::create("text_content_update");
   popup->showButton("text_update", "button_cancel");
-  shootInBothLanguages(*popup, "confirm", [&] { popup->showPopup(); });
+  lookInBothLanguages(
+      *popup, "confirm", [&] { popup->showPopup(); },
+      [] {
+        return std::vector{upper("text_notice"), translate("text_content_update"), translate("text_update"),
+                           translate("button_cancel")};
+      },
+      {popup->getOkButton(), popup->getCancelButton()});
 }
 
 TEST_F(OtherPopupsTest, TheFullScreenPopupSlidesUpAndDownInAFewFrames) {
@@ -146,7 +160,9 @@ TEST_F(OtherPopupsTest, TheFullScreenPopupInBothLanguages) {
   popup->addContent(
       tarvo::addLabel(nullptr, "text_notice", kMiddle,
                       {.font = tarvo::font::kBold, .size = 60, .stringCase = tarvo::StringCase::Upper}));
-  shootInBothLanguages(*popup, "fullscreen-popup", [&] { popup->showPopup(); });
+  lookInBothLanguages(
+      *popup, "fullscreen-popup", [&] { popup->showPopup(); },
+      [] { return std::vector{upper("text_notice")}; });
 }
 
 TEST_F(OtherPopupsTest, TheBallGroupNoticeShowsThatGroupInTheSamePlacesAndGoesByItself) {
@@ -197,7 +213,9 @@ TEST_F(OtherPopupsTest, TheBallGroupNoticeShowsThatGroupInTheSamePlacesAndGoesBy
 TEST_F(OtherPopupsTest, TheBallGroupNoticeInBothLanguages) {
   const auto popup = SplitBall::create();
   bool solid = false;
-  shootInBothLanguages(*popup, "ball-group", [&] { popup->showSplitBall(solid = !solid); });
+  lookInBothLanguages(
+      *popup, "ball-group", [&] { popup->showSplitBall(solid = !solid); },
+      [&] { return std::vector{upper(solid ? "text_solid_ball" : "text_stripe_ball")}; });
 }
 
 class AccountMergeTest : public OtherPopupsTest {
@@ -256,7 +274,20 @@ TEST_F(AccountMergeTest, OnlyTheCloseButtonDisconnectsTheSocialAccount) {
 }
 
 TEST_F(AccountMergeTest, InBothLanguages) {
-  shootInBothLanguages(*popup, "account-merge", [&] { popup->showPopup(); });
+  // Its texts are the same in both languages.
+  lookInBothLanguages(
+      *popup, "account-merge", [&] { popup->showPopup(); },
+      [] {
+        return std::vector<std::string>{"Overwritten data alert",
+                                        "Note: The other progress will be deleted due to merge account!",
+                                        "KEEP",
+                                        "Star: 40",
+                                        "Cash: 1.234.567 $",
+                                        "Star: 12",
+                                        "Cash: 3.500 $"};
+      },
+      {popup->getKeepCurrentButton(), popup->getKeepFacebookButton(), popup->getCurrentCard(),
+       popup->getFacebookCard()});
 }
 
 }  // namespace

@@ -122,15 +122,25 @@ TEST_F(ShopCallersTest, APagesHiddenVideoButtonAsksTwiceForAVideoUntilTheService
   const size_t watched = asked("/ads/mark");
   // The service answers on its own thread while the clock stands still, and the shell tells of each video
   // watched a frame later. The first video is watched and rewarded before the clock reaches the second ask,
-  // as it would be on a real network, so that the second reward is not refused as one already given.
+  // as it would be on a real network.
   const auto rewarded = [&](size_t videos) {
     return game.stage().waitUntil([&] { return asked("/ads/mark") == watched + videos; }) && game.settle();
   };
   game.stage().tap(*video);
   ASSERT_TRUE(rewarded(1));
+  const int64_t paid = service().gold(uid);
   game.stage().run(2.1);
-  ASSERT_TRUE(rewarded(2));
-  EXPECT_EQ(asked("/ads/get"), before + 2);
+  // The second video ends within the pause that the first one's reward announced, so its reward is refused;
+  // the game then asks for the videos again, twice, and gives up.
+  ASSERT_TRUE(rewarded(4));
+  game.stage().run(1);
+  ASSERT_TRUE(game.settle());
+  EXPECT_EQ(asked("/ads/mark"), watched + 4);
+  EXPECT_EQ(asked("/ads/get"), before + 4);
+  const auto marks = service().history("/ads/mark");
+  EXPECT_EQ(marks.at(watched).ec, 0);
+  for (size_t late = watched + 1; late < marks.size(); ++late) EXPECT_EQ(marks[late].ec, 405) << late;
+  EXPECT_EQ(service().gold(uid), paid);
   EXPECT_EQ(manager().getShopKind(), TypeCharge::Cash);
 
   tarvo::PopupManager::getInstanse()->clearPopup();
@@ -141,7 +151,7 @@ TEST_F(ShopCallersTest, APagesHiddenVideoButtonAsksTwiceForAVideoUntilTheService
   EXPECT_EQ(toast->getMessageLabel()->getKeyText(), "error_connect_gate");
   game.setNetwork(true);
   settle();
-  EXPECT_EQ(asked("/ads/get"), before + 2);
+  EXPECT_EQ(asked("/ads/get"), before + 4);
 }
 
 TEST_F(ShopCallersTest, FriendsTickedForHeartsAreAskedThroughTheShellAndThenTheService) {

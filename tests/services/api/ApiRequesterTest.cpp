@@ -62,15 +62,17 @@ TEST_F(ApiRequesterThreads, EveryRequestOfTheTableIsAcceptedWithItsParameters) {
   setting->set("fbId", "fb-me");
   const Tree levels = json(R"([{"level":1,"star":[1,0,0]}])");
   const Tree friends = json(R"(["2"])");
+  const std::string token = server->signIn("fb-me");
 
   const struct {
     int key;
     const char* path;
     std::function<void()> ask;
-    const char* parameters;
+    std::string parameters;
   } table[] = {
-      {100, "/user/connectFacebook", [&] { api.login("1", "fb-me", "Tôi", "tok"); },
-       R"({"accessToken":"tok","deviceId":"test-device","fbId":"fb-me","fullname":"Tôi","uid":"1"})"},
+      {100, "/user/connectFacebook", [&] { api.login("1", "fb-me", "Tôi", token); },
+       R"({"accessToken":")" + token +
+           R"(","deviceId":"test-device","fbId":"fb-me","fullname":"Tôi","uid":"1"})"},
       {101, "/user/getData", [&] { api.getData("ignored"); },
        R"({"deviceId":"test-device","dtId":"1","platform":2,"uid":"1"})"},
       {102, "/user/save", [&] { api.saveData("1", 4, 1, levels.get()); },
@@ -78,9 +80,10 @@ TEST_F(ApiRequesterThreads, EveryRequestOfTheTableIsAcceptedWithItsParameters) {
       {102, "/user/save", [&] { api.saveData("1", -1, -1, nullptr); }, R"({"level":7,"uid":"1"})"},
       {103, "/user/getProgress", [&] { api.getLevelInfo("1", 1, 30); },
        R"({"levelFrom":1,"levelTo":30,"uid":"1"})"},
-      {104, "/user/replace", [&] { api.replaceAccount("1", "9", "1", "fb-me", "tok", ""); },
-       R"({"accessToken":"tok","deviceId":"test-device","fbId":"fb-me","fullname":"fullname khong co",)"
-       R"("newId":"1","oldId":"9","uid":"1"})"},
+      {104, "/user/replace", [&] { api.replaceAccount("1", "9", "1", "fb-me", token, ""); },
+       R"({"accessToken":")" + token +
+           R"(","deviceId":"test-device","fbId":"fb-me","fullname":"fullname khong co",)"
+           R"("newId":"1","oldId":"9","uid":"1"})"},
       {105, "/season/get", [&] { api.getSeasion(1); }, R"({"seasonId":1})"},
       {106, "/payment/getList", [&] { api.getList(); },
        R"({"bundleId":"test.kavo","dtId":"1","platform":2,"uid":"1"})"},

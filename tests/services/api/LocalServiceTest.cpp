@@ -1,3 +1,13 @@
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <thread>
+
 #include "engine/core/Clock.h"
 #include "engine/http/HttpClient.h"
 #include "services/ServicesFixture.h"
@@ -27,8 +37,13 @@ class LocalServiceThreads : public ServicesFixture {
     return ec;
   }
   void connect() {
-    api.login(uid(), "fb-me", "Me", "token");
+    api.login(uid(), "fb-me", "Me", server->signIn("fb-me"));
     ASSERT_EQ(reply()["fullname"].asString(), "Me");
+  }
+  /// Posts to `path` for the player, signed with the player's own token.
+  int ecAsPlayer(const char* path, const std::string& parameters) {
+    const std::string body = Encode::getInstance()->createSignature(parameters, user->getSecretToken());
+    return ecOfRawPost(std::string(path) + "?uid=" + uid(), body);
   }
   void save(const char* levels) {
     api.saveData(uid(), 5, 99, json(levels).get());
@@ -118,6 +133,14 @@ TEST_F(LocalServiceThreads, GoldChangesOnceForEachThingPaidOrEarned) {
       {"opening a video", [&] { api.getOpenAds(uid(), 2); }, 39},
       {"its reward", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
       {"its reward again", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
+      {"another video", [&] { api.getOpenAds(uid(), 2); }, 44},
+      {"its reward within the pause", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
+      {"its reward after the pause",
+       [&] {
+         engine::clock::advance(60);
+         api.markVideo(uid(), 1, 1, 1, 1);
+       },
+       49},
   };
   for (const auto& step : steps) {
     step.ask();
@@ -206,7 +229,7 @@ TEST_F(LocalServiceThreads, EachReplyHoldsWhatTheGameReadsOfIt) {
         {"config.videoAds.enable", Kind::Number},
         {"config.videoAds.data", Kind::Text}}},
       {RequestKey::ConnectFacebook,
-       [&] { api.login(uid(), "fb-me", "Me", "token"); },
+       [&] { api.login(uid(), "fb-me", "Me", server->signIn("fb-me")); },
        {{"fullname", Kind::Text}, {"friends", Kind::List}}},
       {RequestKey::Save,
        [&] { api.saveData(uid(), 5, 2, json(R"([{"level":1,"star":[1,1,0]}])").get()); },
@@ -262,6 +285,80 @@ TEST_F(LocalServiceThreads, EachReplyHoldsWhatTheGameReadsOfIt) {
       EXPECT_EQ(answer["turn"].asInt(), bundle["turnNumber"].asInt());
     }
   }
+}
+
+TEST_F(LocalServiceThreads, AnAccountIsConnectedOrTakenOverOnlyWithTheTokenOfItsSignIn) {
+  logIn();
+  const std::string an = server->addFriend({"fb-an", "An"});
+  server->setGold(an, 500);
+  const std::string mine = server->signIn("fb-me");
+  const auto connecting = [](const std::string& fbId, const std::string& token) {
+    return R"({"uid":"1","deviceId":"test-device","fullname":"X","fbId":")" + fbId + R"(","accessToken":")" +
+           token + R"("})";
+  };
+  const auto replacing = [&](const std::string& token) {
+    return R"({"uid":"1","deviceId":"test-device","oldId":"1","newId":")" + an +
+           R"(","fbId":"fb-an","fullname":"X","accessToken":")" + token + R"("})";
+  };
+
+  const struct {
+    const char* what;
+    const char* path;
+    std::string parameters;
+  } attempts[] = {
+      {"the own account with a made-up token", "/user/connectFacebook", connecting("fb-me", "anything")},
+      {"another's account with a made-up token", "/user/connectFacebook", connecting("fb-an", "anything")},
+      {"another's account with the own token", "/user/connectFacebook", connecting("fb-an", mine)},
+      {"another's player with a made-up token", "/user/replace", replacing("anything")},
+      {"another's player with the own token", "/user/replace", replacing(mine)},
+  };
+  for (const auto& attempt : attempts)
+    EXPECT_EQ(ecAsPlayer(attempt.path, attempt.parameters), 403) << attempt.what;
+  EXPECT_EQ(server->playerOf("test-device"), uid());
+  EXPECT_EQ(server->gold(an), 500);
+
+  connect();
+  EXPECT_EQ(replies.back()->at("friends")->toString(), R"([{"fullname":"An","star":0,"uid":"2"}])")
+      << "An keeps the account, whose id is not shown";
+
+  // A second device signed in to the same account takes over the player that holds it.
+  shell.data[0] = "second-device";
+  user->setUserId("");
+  user->setSecretToken(tarvo::buildConfig().defaultSecretToken);
+  logIn();
+  const std::string second = uid();
+  api.replaceAccount(second, second, "1", "fb-me", mine, "");
+  EXPECT_EQ(reply()["user"]["uid"].asString(), "1");
+  EXPECT_EQ(server->playerOf("second-device"), "1");
+}
+
+TEST_F(LocalServiceThreads, MadeUpProgressIsRefusedWhole) {
+  logIn();
+  const auto saving = [](const char* extra) {
+    return std::string(R"({"uid":"1","heart":5,"levels":"[{\"level\":1,\"star\":[1,0,0]},)") + extra +
+           R"(]"})";
+  };
+  const struct {
+    const char* what;
+    std::string parameters;
+  } saves[] = {
+      {"a level past the last", saving(R"({\"level\":91,\"star\":[1,1,1]})")},
+      {"level 0", saving(R"({\"level\":0,\"star\":[1,1,1]})")},
+      {"a level below 0", saving(R"({\"level\":-3,\"star\":[1,1,1]})")},
+      {"a level that wraps to the first", saving(R"({\"level\":4294967297,\"star\":[1,1,1]})")},
+      {"more than three stars", saving(R"({\"level\":2,\"star\":[1,1,1,1,1]})")},
+      {"no stars", saving(R"({\"level\":2})")},
+      {"hearts below none",
+       R"({"uid":"1","heart":-100000000000,"levels":"[{\"level\":1,\"star\":[1,0,0]}]"})"},
+      {"hearts past the most", R"({"uid":"1","heart":11,"levels":"[{\"level\":1,\"star\":[1,0,0]}]"})"},
+  };
+  for (const auto& save : saves) EXPECT_EQ(ecAsPlayer("/user/save", save.parameters), 400) << save.what;
+  EXPECT_EQ(server->stars(uid()), 0);
+
+  EXPECT_EQ(ecAsPlayer("/user/save", saving(R"({\"level\":90,\"star\":[1,1,1]})")), 0);
+  EXPECT_EQ(server->stars(uid()), 4);
+  api.getData();
+  EXPECT_EQ(reply()["user"]["heart"].asInt(), 5);
 }
 
 TEST_F(LocalServiceThreads, ProgressIsCountedFromTheLevelsAndOutlivesTheService) {
@@ -328,6 +425,73 @@ TEST_F(LocalServiceThreads, FriendsRankAndExchangeMailOnlyWhileConnected) {
   api.requestHeart(json(R"(["3","nobody"])").get());
   EXPECT_EQ(reply()["ec"].asInt(), 404);
   EXPECT_THAT(server->mail(binh), ElementsAre(Mail::Beaten)) << "a refused request is undone whole";
+}
+
+/// A caller that sends the start of a request and then a header line now and again, never reaching its end.
+class TricklingCaller {
+ public:
+  explicit TricklingCaller(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 sendSome("POST /user/getData HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n");
+  }
+  ~TricklingCaller() { close(socket_); }
+  TricklingCaller(const TricklingCaller&) = delete;
+  TricklingCaller& operator=(const TricklingCaller&) = delete;
+
+  bool isConnected() const { return connected_; }
+  void trickle() { sendSome("X-Slow: 1\r\n"); }
+  /// Whether the service has hung up, having answered or not.
+  bool isHungUp() {
+    for (char bytes[512];;) {
+      pollfd watched{socket_, POLLIN, 0};
+      if (poll(&watched, 1, 0) <= 0) return false;
+      const ssize_t read = recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+      if (read <= 0) return read == 0 || errno != EAGAIN;
+    }
+  }
+
+ private:
+  bool sendSome(std::string_view bytes) {
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
+  }
+
+  int socket_;
+  bool connected_ = false;
+};
+
+TEST_F(LocalServiceThreads, CallersThatTrickleTheirRequestsAreHungUpOnAndOthersAnswered) {
+  startService();
+  const int port = std::stoi(server->url().substr(server->url().rfind(':') + 1));
+  // Three times as many as the service has workers, each sending a line twice a second: no read waits long.
+  constexpr int kCallers = 24;
+  std::vector<std::unique_ptr<TricklingCaller>> callers;
+  for (int i = 0; i < kCallers; ++i) {
+    callers.push_back(std::make_unique<TricklingCaller>(port));
+    ASSERT_TRUE(callers.back()->isConnected());
+  }
+  std::atomic<bool> trickling = true;
+  std::thread trickler([&] {
+    while (trickling) {
+      for (auto& caller : callers) caller->trickle();
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+  });
+
+  const auto asked = std::chrono::steady_clock::now();
+  api.getData();
+  const bool answered = reply()["ec"].asInt() == 0;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+  RecordProperty("secondsToAnswer", std::to_string(seconds));
+  const bool allHungUp = support::runTasksUntil(
+      [&] { return std::ranges::all_of(callers, [](auto& caller) { return caller->isHungUp(); }); });
+  trickling = false;
+  trickler.join();
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(allHungUp);
 }
 
 TEST_F(LocalServiceThreads, ItStopsWhileHoldingARequest) {

@@ -2,13 +2,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Events.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "framework/core/BuildConfig.h"
 #include "framework/core/EventNames.h"
+#include "framework/core/Format.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
 #include "framework/core/Scale.h"
@@ -26,6 +30,7 @@
 #include "services/records/ManagerSeasion.h"
 #include "services/social/NotifyManager.h"
 #include "services/storage/SaveFile.h"
+#include "services/storage/Setting.h"
 #include "support/game/GameStage.h"
 #include "support/game/ProbeScreen.h"
 
@@ -121,6 +126,36 @@ TEST(StartUp, TheGateLookupCarriesTheShellsDistributionIdWhole) {
   ASSERT_TRUE(game.start());
   EXPECT_THAT(NetClient::getInstance()->getGateUrl(),
               testing::EndsWith("/ips.php?buildid=" + id + "&platform=2&versionnumber=1"));
+}
+
+TEST(StartUp, AServiceThatTheHostNamesWinsOverTheAddressOfAnEarlierRunAndTheLookup) {
+  GameStage game;
+  const support::TempDir elsewhere;
+  service::LocalService earlier({elsewhere.path(), support::bundlePath(), true});
+  const auto earlierRun = engine::make<Setting>();
+  earlierRun->load();
+  earlierRun->set(tarvo::gateKey::kIp, earlier.url());
+  tarvo::buildConfig().addressLookupHost = earlier.url();  // whose answer would be its own address
+  tarvo::buildConfig().apiUrlIsFixed = true;
+
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  EXPECT_EQ(ApiRequester::getInstance()->getUrl(), game.service()->url());
+  EXPECT_EQ(game.game().getSetting()->getAsString(tarvo::gateKey::kIp), game.service()->url());
+  EXPECT_EQ(game.game().getUserInfo()->getUserId(), game.service()->playerOf("test-device"));
+  EXPECT_THAT(earlier.history(), IsEmpty());
+}
+
+TEST(StartUp, TheDesktopsSignInConnectsThePlayersAccount) {
+  GameStage game;
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  tarvo::NativeUtils::getInstance()->facebookLogin();
+  // The shell answers in a later frame, and the service on its own thread.
+  ASSERT_TRUE(game.stage().runUntil(
+      [&] { return game.settle() && !game.service()->history("/user/connectFacebook").empty(); }, 5));
+  EXPECT_EQ(game.service()->history("/user/connectFacebook").back().ec, 0);
+  EXPECT_EQ(game.game().getSetting()->getAsInt(tarvo::key::kFbEnable), 1);
 }
 
 TEST(StartUp, OnlineTheServiceNamesItsAddressAndThePlayerLogsIn) {
@@ -237,6 +272,127 @@ TEST(SavedGame, ALoginThatKnowsFewerStarsIsToldOfTheDevicesAndNewSeasonsAreFetch
   for (size_t i = seasonsBefore; i < fetched.size(); ++i)
     seasons.push_back((*fetched[i])["seasonId"].asInt());
   EXPECT_THAT(seasons, UnorderedElementsAre(2, 3));  // the two requests race each other
+}
+
+/// What the service answers to the device's login, as it comes, before the game has taken it.
+Tree serviceLoginReply(GameStage& game) {
+  struct : ApiDelegate {
+    void onApiResponse(int, Tree answer) override { reply = std::move(answer); }
+    Tree reply;
+  } recorder;
+  ApiRequester& api = *ApiRequester::getInstance();
+  api.setApiDelegate(&recorder);
+  api.getData();
+  EXPECT_TRUE(game.settle());
+  api.setApiDelegate(&game.game());
+  return recorder.reply;
+}
+
+/// Where a case changes the player data: a member of one of its parts, or a part itself.
+struct Place {
+  const char* part;  // empty for the data itself
+  const char* key;
+
+  ZrObject* holderIn(ZrObject& data) const { return *part ? data.at(part) : &data; }
+  std::string valueIn(const ZrObject& data) const { return (*part ? data[part] : data)[key].toString(); }
+};
+
+/// A value from its JSON, which may be of any kind.
+Tree value(const std::string& text) { return json(R"({"v":)" + text + "}")->at("v"); }
+
+Tree savedGame() { return GameManager::readFileToObject(engine::files::writablePath(saveFile::kGameData)); }
+
+TEST(SavedGame, AValueOfTheWrongKindInALoginKeepsWhatWasThere) {
+  GameStage game;
+  ASSERT_TRUE(game.start());
+  ASSERT_TRUE(loggedIn(game));
+  ASSERT_TRUE(game.shown<SplashScreen>());
+  GameManager& manager = game.game();
+  const Tree reply = serviceLoginReply(game);
+  ASSERT_TRUE(reply);
+  const int maxHeart = manager.getGameInfo()->getMaxHeart();
+  ASSERT_GT(maxHeart, 0);
+
+  const std::pair<Place, const char*> cases[] = {
+      {{"config", "maxHeart"}, R"("ten")"},
+      {{"config", "cooldown"}, "[300]"},
+      {{"config", "version"}, "{}"},
+      {{"config", "videoAds"}, R"("none")"},
+      {{"user", "gold"}, R"("lots")"},
+      {{"user", "star"}, "true"},
+      {{"", "config"}, "7"},
+      {{"", "seasonVersions"}, R"({"1":1})"},
+      {{"", "seasonVersions"}, nullptr},  // left out, which the saved game cannot do without
+  };
+  for (const auto& [place, wrong] : cases) {
+    const std::string before = place.valueIn(*manager.getGameData());
+    const Tree changed = reply->clone();
+    if (wrong) {
+      place.holderIn(*changed)->add(value(wrong), place.key);
+    } else {
+      place.holderIn(*changed)->remove(place.key);
+    }
+    manager.onApiResponse(0, changed);
+
+    EXPECT_EQ(place.valueIn(*manager.getGameData()), before) << place.key;
+    EXPECT_EQ(place.valueIn(*savedGame()), before) << place.key;
+    EXPECT_EQ(manager.getGameInfo()->getMaxHeart(), maxHeart) << place.key;
+    EXPECT_EQ(manager.getUserInfo()->getHeart(), maxHeart) << place.key;
+  }
+
+  // A login while playing goes to the records at once, and to the saved game at the next title.
+  ProbeScreen::show();
+  const Tree changed = reply->clone();
+  changed->at("config")->add("ten", "maxHeart");
+  manager.onApiResponse(0, changed);
+  EXPECT_EQ(manager.getGameInfo()->getMaxHeart(), maxHeart);
+  EXPECT_EQ((*manager.getGameDataCache())["config"]["maxHeart"].asInt(), maxHeart);
+}
+
+TEST(SavedGame, ASavedGameThatLacksAPartHasItFromTheShippedOne) {
+  GameStage game({.online = false});
+  ASSERT_TRUE(game.start());
+  GameManager& manager = game.game();
+  const Tree shipped = saveFile::read(engine::files::resolve("data/infouser.dat"));
+  ASSERT_TRUE(shipped);
+  const size_t seasons = (*shipped)["seasonVersions"].size();
+  ASSERT_GT(seasons, 0u);
+  const int shippedCooldown = (*shipped)["config"]["cooldown"].asInt();
+  constexpr int kOwnCooldown = 120;  // the service's, which the saved game keeps
+
+  const struct {
+    Place place;
+    const char* value;  // null to leave the member out
+    const char* uid;
+    int cooldown;
+  } cases[] = {
+      {{"", "seasonVersions"}, nullptr, "p1", kOwnCooldown},
+      {{"", "config"}, nullptr, "p1", shippedCooldown},
+      {{"", "user"}, nullptr, "", kOwnCooldown},
+      {{"", "config"}, "[]", "p1", shippedCooldown},
+      {{"config", "maxHeart"}, R"("ten")", "p1", kOwnCooldown},
+  };
+  for (const auto& row : cases) {
+    const Tree own = shipped->clone();
+    own->at("user")->add("p1", "uid");
+    own->at("config")->add(kOwnCooldown, "cooldown");
+    ZrObject* holder = row.place.holderIn(*own);
+    if (row.value) {
+      holder->add(value(row.value), row.place.key);
+    } else {
+      holder->remove(row.place.key);
+    }
+    saveFile::write(saveFile::kGameData, *own);
+    manager.loadGameData();
+
+    const GameInfo& config = *manager.getGameInfo();
+    EXPECT_EQ(ZrObject::orNull(config.getSeasonVersions()).size(), seasons) << row.place.key;
+    EXPECT_EQ((*savedGame())["seasonVersions"].size(), seasons) << row.place.key;
+    EXPECT_EQ(config.getMaxHeart(), (*shipped)["config"]["maxHeart"].asInt()) << row.place.key;
+    EXPECT_EQ(config.getCooldown(), row.cooldown) << row.place.key;
+    EXPECT_EQ(manager.getUserInfo()->getUserId(), row.uid) << row.place.key;
+    EXPECT_EQ(game.savedBytes(std::string(saveFile::kGameData) + saveFile::kDamagedSuffix), "");
+  }
 }
 
 // Hearts.
@@ -374,6 +530,22 @@ TEST_F(RepliesTest, GoldRepliesKeepTheGoldAndEndTheWaitUnlessTheRollbackWasNotPa
   EXPECT_EQ(game.game().getUserInfo()->getHeart(), game.game().getGameInfo()->getMaxHeart());
 }
 
+// Gold that is not an amount, as a hostile or broken service may send it, would read as none: it costs the
+// player nothing.
+TEST_F(RepliesTest, GoldOfAnotherKindKeepsThePlayersGold) {
+  UserInfo& player = *game.game().getUserInfo();
+  game.game().setTypeWatchVideo(TypeWatchVideo::Turns);
+  for (const int type : {107, 108, 109, 110, 113}) {
+    for (const char* gold : {R"("lots")", "true", "null", "[5]", "{}", "2.5"}) {
+      player.setGold(40);
+      reply(tarvo::formatText(R"({"ec":0,"type":%d,"gold":%s})", type, gold));
+      EXPECT_EQ(player.getGold(), 40) << type << " " << gold;
+    }
+  }
+  reply(R"({"ec":0,"type":108,"gold":12})");
+  EXPECT_EQ(player.getGold(), 12);
+}
+
 TEST_F(RepliesTest, AVideoRewardWithAWaitPausesTheOffersForThatLong) {
   game.game().setTypeWatchVideo(TypeWatchVideo::Gold);
   reply(R"({"ec":0,"type":113,"gold":35,"wait":30})");
@@ -390,10 +562,12 @@ TEST_F(RepliesTest, AVideoRewardWithAWaitPausesTheOffersForThatLong) {
 
 TEST_F(RepliesTest, AnUpdateIsOfferedForANewerVersionByText) {
   const std::pair<const char*, bool> cases[] = {
-      {R"({"version":"1.9","download":"https://x.invalid/get"})", false},
-      {R"({"version":"1.10","download":"https://x.invalid/get"})", false},
-      {R"({"version":"1.9.1","download":""})", false},
-      {R"({"version":"1.9.1","download":"https://x.invalid/get"})", true},
+      {R"({"version":"1.9","link":"https://x.invalid/get"})", false},
+      {R"({"version":"1.10","link":"https://x.invalid/get"})", false},
+      {R"({"version":"1.9.1","link":""})", false},
+      // Only a link makes the offer; the configuration's download address is where it leads.
+      {R"({"version":"1.9.1","link":"","download":"https://x.invalid/get"})", false},
+      {R"({"version":"1.9.1","link":"https://x.invalid/get"})", true},
   };
   for (const auto& [config, offered] : cases) {
     game.game().getGameInfo()->setVersion("1.9");
@@ -416,6 +590,29 @@ TEST_F(RepliesTest, ALoginWhilePlayingLeavesTheSavedGameAlone) {
   // Gold paid since then is not undone when the cache becomes the saved game.
   reply(R"({"ec":0,"type":113,"gold":12})");
   EXPECT_EQ((*game.game().getGameDataCache())["user"]["gold"].asInt(), 12);
+}
+
+// The shop, the result popup and the heart-request popup are made by the first reply that fills them.
+TEST_F(RepliesTest, RepliesForAKeptPopupThatCannotBeMadeStillReachTheScreen) {
+  // A bundle without the popups' pictures.
+  engine::files::clearSearchPaths();
+  engine::frames::dropAll();
+  GameManager& manager = game.game();
+  const struct {
+    const char* reply;
+    std::function<bool()> made;
+  } cases[] = {
+      {R"({"ec":0,"type":106,"list":[]})", [&] { return manager.getChargePopup() != nullptr; }},
+      {R"({"ec":0,"type":115,"list":[{"uid":"2"}]})", [&] { return manager.getResultPopup() != nullptr; }},
+      {R"({"ec":0,"type":124,"list":[{"uid":"2"}]})",
+       [&] { return manager.getRequestHeartPopup() != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    screen->packets.clear();
+    reply(c.reply);
+    EXPECT_FALSE(c.made()) << c.reply;
+    EXPECT_EQ(screen->packets.size(), 1u) << c.reply;
+  }
 }
 
 TEST_F(RepliesTest, NewMailIsAnnouncedOnceAndReplacesTheList) {

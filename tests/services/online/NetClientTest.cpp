@@ -5,6 +5,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
+#include "framework/core/BuildConfig.h"
 #include "framework/core/Cipher.h"
 #include "framework/core/Format.h"
 #include "framework/net/StorePackage.h"
@@ -22,7 +23,6 @@ using support::TcpPeer;
 using tarvo::Package;
 using enum tarvo::SystemEvent;
 
-constexpr char kGateKey[] = "Pk7rWmxa905&*?";
 constexpr char kServerKey[] = "tonight's key";
 
 Shared<Package> packageOf(int codeType, const std::string& json) {
@@ -32,7 +32,7 @@ Shared<Package> packageOf(int codeType, const std::string& json) {
 }
 
 /// As a server sends it, under a key of its own.
-std::string frameOf(int codeType, const std::string& json, const char* key, bool compressed = false) {
+std::string frameOf(int codeType, const std::string& json, std::string_view key, bool compressed = false) {
   const auto package = packageOf(codeType, json);
   package->setEncrypt(false);
   package->setArchive(compressed);
@@ -95,7 +95,7 @@ TEST_F(NetClientThreadsTest, GoesThroughLookupAndGateToTheGameServer) {
   gate_.accept();
   const auto named =
       tarvo::ZrObject::map({{"ip", TcpPeer::kHost}, {"port", server_.port()}, {"key", kServerKey}});
-  gate_.send(frameOf(1, named->toString(), kGateKey, true));
+  gate_.send(frameOf(1, named->toString(), tarvo::buildConfig().gatePacketKey, true));
   gate_.hangUp();
   ASSERT_TRUE(runTasksUntil([&] { return client_.canStart(); }));
   client_.stopAndWait();

@@ -1,3 +1,5 @@
+#include "engine/files/SetAside.h"
+#include "framework/core/BuildConfig.h"
 #include "services/ServicesFixture.h"
 #include "services/records/ManagerSeasion.h"
 #include "services/storage/Resource.h"
@@ -17,7 +19,7 @@ class Seasons : public ServicesFixture {
     return *seasons.getSeasionByKey(key);
   }
   static std::string savedText(int key) {
-    return tarvo::decrypted(savedBytes(saveFile::ofSeason(key)), "748%591q");
+    return tarvo::decrypted(savedBytes(saveFile::ofSeason(key)), tarvo::buildConfig().gameDataKey);
   }
 
   ManagerSeasion& seasons = *ManagerSeasion::getInstance();
@@ -72,14 +74,22 @@ TEST_F(Seasons, AMissingOrDamagedFileGivesWayToTheShippedOne) {
   season->loadSeasionFromFile();
   EXPECT_EQ(savedBytes("Seasion1.dat"), shipped);
 
-  for (const std::string& damaged : {std::string(), shipped.substr(0, 40), std::string("\xff\0noise", 7),
-                                     enciphered("[1]"), enciphered(R"({"levels":3})")}) {
+  const std::string damages[] = {
+      std::string(),     shipped.substr(0, 40),         std::string("\xff\0noise", 7),
+      enciphered("[1]"), enciphered(R"({"levels":3})"), enciphered(R"({"levels":[]})")};
+  for (const std::string& damaged : damages) {
     putFile("Seasion1.dat", damaged);
     const auto again = Seasion::create(1);
     again->loadSeasionFromFile();
     EXPECT_GT(again->getCountLevel(), 0);
     EXPECT_EQ(savedBytes("Seasion1.dat"), shipped);
     EXPECT_EQ(savedBytes("Seasion1.dat.damaged"), damaged);
+  }
+  // The earlier damages are kept too, each a number older, as far as the copies go.
+  for (int age = 1; age <= engine::files::kEarlierDamagedCopies; ++age) {
+    EXPECT_EQ(savedBytes(engine::files::damagedCopy("Seasion1.dat", age)),
+              damages[std::size(damages) - 1 - age])
+        << age;
   }
 
   EXPECT_FALSE(load(99, "noise").isUnlock());
@@ -105,7 +115,7 @@ TEST_F(Seasons, WonStarsReachTheSeasonFileTheGameDataAndTheService) {
   EXPECT_EQ(server->stars(uid()), 2);
 }
 
-TEST_F(Seasons, ANewEditionKeepsTheStarsByPosition) {
+TEST_F(Seasons, ANewEditionKeepsTheStarsOfEachLevel) {
   load(1, R"({"levels":[{"id":1,"star":[1,1,0]}]})");
 
   seasons.updateSeasion(json(R"({"id":1,"version":2,"unlock":0,"background":{"id":5,"version":1},
@@ -115,20 +125,69 @@ TEST_F(Seasons, ANewEditionKeepsTheStarsByPosition) {
 
   EXPECT_EQ(savedText(1),
             R"({"background":{"id":5,"version":1},"levels":[)"
-            R"({"friends":[],"id":2,"isChange":1,"star":[1,1,0]},)"
-            R"({"friends":[{}],"id":1,"isChange":0,"star":[]}],"line":null,"unlock":0,"version":2})");
+            R"({"friends":[],"id":2,"isChange":1,"star":[]},)"
+            R"({"friends":[{}],"id":1,"isChange":0,"star":[1,1,0]}],"line":null,"unlock":0,"version":2})");
   EXPECT_EQ(getBackGroupTable(1), "table_capdo1.png");
   ASSERT_TRUE(engine::Image(2, 2).savePng(Resource::pathById(5)));
   EXPECT_EQ(getBackGroupTable(1), Resource::pathById(5));
 
   for (const char* incomplete : {R"({"id":1,"version":3})", "{}"})
     seasons.updateSeasion(json(incomplete).get(), true);
-  EXPECT_EQ((*json(savedText(1)))["levels"][0]["star"].toString(), "[1,1,0]");
+  EXPECT_EQ((*json(savedText(1)))["levels"][1]["star"].toString(), "[1,1,0]");
   EXPECT_EQ(seasons.getCountSeasion(), 1);
 
   seasons.updateSeasion(json(R"({"id":9,"levels":[{"id":121}]})").get(), true);
   EXPECT_EQ(seasons.getSeasionByLevel(121)->getCountLevel(), 1);
   EXPECT_EQ(getBackGroupTable(9), "table_capdo6.png");
+}
+
+TEST_F(Seasons, AnEditionFromTheServiceMovesNoStarAndLosesNone) {
+  const char* held = R"({"levels":[{"id":1,"star":[1,1,0],"state":"A"},{"id":2,"star":[0,0,1],"state":"A"},
+      {"id":3,"state":"A"}]})";
+  const struct {
+    const char* name;
+    const char* levels;  // of the edition
+    const char* expected;
+  } cases[] = {
+      {"the same levels", R"([{"id":1},{"id":2},{"id":3}])", "1:110 2:001 3:000"},
+      {"in another order", R"([{"id":3},{"id":2},{"id":1}])", "3:000 2:001 1:110"},
+      {"without the first level", R"([{"id":2},{"id":3}])", "1:110 2:001 3:000"},
+      {"without a won level between", R"([{"id":1},{"id":3}])", "1:110 2:001 3:000"},
+      {"with a level more", R"([{"id":1},{"id":2},{"id":3},{"id":4}])", "1:110 2:001 3:000 4:000"},
+      {"with a level twice", R"([{"id":1},{"id":1},{"id":2},{"id":3}])", "1:110 1:000 2:001 3:000"},
+      {"with its own stars", R"([{"id":1,"star":[0,0,0]},{"id":2,"star":[1,1,1]},{"id":3}])",
+       "1:110 2:001 3:000"},
+      {"with no levels", "[]", "1:110 2:001 3:000"},
+      {"with levels that are no list", R"({"id":1})", "1:110 2:001 3:000"},
+  };
+  const auto starsOf = [](const Seasion& season) {
+    std::string text;
+    for (const auto& level : season.getLevels()) {
+      text += (text.empty() ? "" : " ") + std::to_string(level->getId()) + ":";
+      for (const int star : level->getStar()) text += std::to_string(star);
+    }
+    return text;
+  };
+  logIn();
+  for (const auto& row : cases) {
+    load(1, held);
+    server->putSeason(std::string(R"({"id":1,"unlock":0,"levels":)") + row.levels + "}");
+    api.getSeasion(1);
+    seasons.updateSeasion(&reply(), true);
+
+    EXPECT_EQ(starsOf(*seasons.getSeasionByKey(1)), row.expected) << row.name;
+    EXPECT_EQ(seasons.getSeasionByKey(1)->getTotalStar(), 3) << row.name;
+    const auto again = Seasion::create(1);
+    again->loadSeasionFromFile();
+    EXPECT_EQ(starsOf(*again), row.expected) << row.name << ", as the next start reads it";
+  }
+
+  // A season that the game does not hold is not made from an edition without levels.
+  server->putSeason(R"({"id":7,"unlock":0,"levels":[]})");
+  api.getSeasion(7);
+  seasons.updateSeasion(&reply(), true);
+  EXPECT_EQ(seasons.getSeasionByKey(7), nullptr);
+  EXPECT_EQ(savedBytes("Seasion7.dat"), "");
 }
 
 TEST_F(Seasons, ProgressBringsFriendsAlwaysAndStarsOnlyWhenAsked) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/Scale.h"
 #include "simulation/board/BoardModel.h"
 #include "simulation/board/DefaultBoard.h"
 #include "simulation/rules/GameRule.h"
@@ -66,6 +67,33 @@ TEST_P(TargetArea, IsDrawnAsTheSquareThatIsTested) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TargetArea, testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The referee tests the third number of the first parameter; the marker is drawn from the third parameter.
+TEST(GoalMarks, TheTargetAreaIsAsWideAsTheGoalsThirdParameter) {
+  MarkedTable table({1280, 768});
+  const struct {
+    const char* goal;
+    float side;  // layout units; 0 for no mark
+  } cases[] = {
+      {R"({"ruleId": 6, "params": ["0.3 -0.4 100", 0, 150]})", 150},
+      {R"({"ruleId": 6, "params": ["0.3 -0.4", 1, "120"]})", 120},
+      // As a season saved before goals carried the third parameter has it.
+      {R"({"ruleId": 6, "params": ["0.3 -0.4 100", 0]})", 100},
+      {R"({"ruleId": 6, "params": ["0.3 -0.4", 0]})", 0},
+  };
+  for (const auto& c : cases) {
+    table.markers.tickAreaStar({goal(c.goal)}, table.board);
+    const engine::Node* mark = table.markers.getTargetArea();
+    if (c.side == 0) {
+      EXPECT_TRUE(!mark || !mark->isVisible()) << c.goal;
+      continue;
+    }
+    ASSERT_TRUE(mark) << c.goal;
+    EXPECT_TRUE(mark->isVisible()) << c.goal;
+    EXPECT_FLOAT_EQ(mark->getContentSize().width, tarvo::fScale(c.side)) << c.goal;
+    EXPECT_EQ(mark->position(), table.view->pointOf(table.board, {0.3, -0.4, 0})) << c.goal;
+  }
+}
 
 TEST(GoalMarks, EachGoalKeepsItsMarkAndAReplayShowsFadedMarksWhole) {
   MarkedTable table({1280, 768});
