@@ -254,6 +254,11 @@ int LocalService::stars(const std::string& uid) const {
   return static_cast<int>(server_->players.find(uid).value().stars);
 }
 
+int64_t LocalService::hearts(const std::string& uid) const {
+  const auto held = server_->lock();
+  return server_->players.find(uid).value().hearts;
+}
+
 std::vector<Mail> LocalService::mail(const std::string& uid) const {
   const auto held = server_->lock();
   std::vector<Mail> kinds;

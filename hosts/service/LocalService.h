@@ -60,6 +60,7 @@ class LocalService {
   int64_t gold(const std::string& uid) const;
   void setGold(const std::string& uid, int64_t gold);
   int stars(const std::string& uid) const;
+  int64_t hearts(const std::string& uid) const;
   std::vector<Mail> mail(const std::string& uid) const;
 
   struct Exchange {

@@ -7,11 +7,15 @@
 // Stuck means this. Every so often, and at the end, the player goes back to the map by plain actions alone:
 // the back key, yes to the table's question whether to leave, on the title screen its play button, and after
 // quitting, launching the game again. That must take no more than `kMostWaysOut` actions, and a loading
-// overlay on the way must be gone by the end of the time that it was given.
+// overlay on the way must be gone by the end of the time that it was given. And all along, a table whose play
+// is over, or that is locked with no turn left, must not sit for `kDeadTableTime` of game time with nothing
+// open over it and nothing asked of the service: a play ends in its result, or on a table that can be played.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "framework/ui/controls/Button.h"
@@ -23,6 +27,8 @@
 #include "screens/popups/ButtonLogin.h"
 #include "screens/popups/NotifyPopup.h"
 #include "screens/splash/SplashScreen.h"
+#include "services/api/ApiRequester.h"
+#include "table/level/LevelHeader.h"
 
 namespace kavo {
 namespace {
@@ -30,6 +36,10 @@ namespace {
 /// Of the back key, an answer or a button; a way back takes three on the table and two on the title screen.
 constexpr int kMostWaysOut = 12;
 constexpr long kCheckEvery = 250;  // events
+/// Longer than any animation or popup on the way from a play's last shot to its result.
+constexpr double kDeadTableTime = 15;  // s
+/// Frames run before a table that has looked dead for long is called so, in case no frame ran meanwhile.
+constexpr double kLastLook = 1;  // s
 
 long setting(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -100,6 +110,41 @@ class RandomPlay : public WholeGame {
     }
   }
 
+  /// Empty unless the shown table's play is over, or it is locked with no turn left, with nothing open over
+  /// it and no request awaiting its reply; then, which of the two.
+  std::string deadTable() {
+    const OfflineScreen* table = game.game().shownTable();
+    if (!table || game.isChanging() || engine::Director::get().isEnding()) return {};
+    const bool onItsWay = openPopupIn(*engine::Director::get().scene()) != nullptr ||
+                          ApiRequester::getInstance()->isAwaitingReply();
+    if (onItsWay) return {};
+    if (table->isEnded()) return "a play that has ended";
+    const bool noTurns = table->getHeader()->getTurnLabel()->string() == "0";
+    if (noTurns && support::isLocked(*table)) return "a table locked at 0 turns";
+    return {};
+  }
+
+  /// Empty while no table has looked dead for `kDeadTableTime`; otherwise, what it looks like, since which
+  /// event, and the moves that led there.
+  std::string watchForADeadTable(long event, const RandomPlayer& player) {
+    const std::string dead = deadTable();
+    const double now = engine::clock::now();
+    if (dead.empty()) {
+      deadSince_.reset();
+      return {};
+    }
+    if (!deadSince_) deadSince_ = DeadSince{now, event, player.recentMoves()};
+    if (now - deadSince_->time < kDeadTableTime) return {};
+    stage.run(kLastLook);
+    if (deadTable().empty()) {
+      deadSince_.reset();
+      return {};
+    }
+    return dead + ", with no result and nothing awaited, for " + std::to_string(now - deadSince_->time) +
+           " s since event " + std::to_string(deadSince_->event) + ", after these moves:\n" +
+           deadSince_->moves;
+  }
+
   std::string whereThePlayerIs() {
     std::string place = game.screen() ? RandomPlayer::kindOf(*game.screen()) : "no screen";
     if (const engine::Node* popup = openPopupIn(*engine::Director::get().scene())) {
@@ -107,6 +152,13 @@ class RandomPlay : public WholeGame {
     }
     return place;
   }
+
+  struct DeadSince {
+    double time;
+    long event;
+    std::string moves;
+  };
+  std::optional<DeadSince> deadSince_;  // when the table last started to look dead
 };
 
 TEST_P(RandomPlay, ThePlayerAlwaysFindsTheWayBackToTheMap) {
@@ -125,7 +177,11 @@ TEST_P(RandomPlay, ThePlayerAlwaysFindsTheWayBackToTheMap) {
     ASSERT_TRUE(!overlay || overlay->getTimeLeft() > 0)
         << "a loading overlay that waits for ever, at event " << event << " of seed " << seed << ":\n"
         << player.recentMoves();
-    if (event % kCheckEvery != 0 && event != events) continue;
+    // A dead table fails the run but ends it no sooner than a way back to the map does, so that a long run
+    // reports each one.
+    const std::string dead = watchForADeadTable(event, player);
+    EXPECT_EQ(dead, "") << "at event " << event << " of seed " << seed << ", " << whereThePlayerIs();
+    if (event % kCheckEvery != 0 && event != events && dead.empty()) continue;
     if (trace) std::fprintf(stderr, "back to the map from %s\n", whereThePlayerIs().c_str());
     const std::string stuck = goBackToTheMap();
     ASSERT_EQ(stuck, "") << "at event " << event << " of seed " << seed << ", " << whereThePlayerIs()

@@ -76,7 +76,10 @@ void ApiRequester::replaceAccount(const std::string& uid, const std::string& old
 
 void ApiRequester::saveData(const std::string& uid, int heart, int star, const tarvo::ZrObject* levels) {
   engine::ValueMap parameters{{kUid, uid}, {kLevel, GameContext::current()->getCurrentLevel()}};
-  if (heart != kUnchanged) parameters[kHeart] = heart;
+  if (heart != kUnchanged) {
+    parameters[kHeart] = heart;
+    GameContext::current()->getUserInfo()->setHeartSent(heart);
+  }
   if (star != kUnchanged) parameters[kStar] = star;
   if (levels) parameters[kLevels] = levels->toString();
   post(RequestKey::Save, "/user/save", std::move(parameters));

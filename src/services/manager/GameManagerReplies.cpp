@@ -139,7 +139,10 @@ Ending onPlayerData(GameManager& game, BaseScreen& screen, ZrObject& reply) {
 }
 
 Ending onSaved(GameManager& game, BaseScreen& /*screen*/, ZrObject& /*reply*/) {
-  game.setUnsaved(false);
+  // Hearts that changed while the save was on its way, such as the one a win gives back after the win's
+  // save went out, are still to be sent.
+  const UserInfo& user = *game.getUserInfo();
+  if (user.getHeart() == user.getHeartSent()) game.setUnsaved(false);
   return Ending::HideThenPacket;
 }
 

@@ -27,6 +27,9 @@ class UserInfo : public BoardPlayer {
   void setHeart(int heart);
   /// Tells the service of hearts that it has not heard of yet, if the network is up.
   void saveHeart() const;
+  /// The hearts that the last save sent to the service carried; -1 before the first.
+  int getHeartSent() const { return heartSent_; }
+  void setHeartSent(int heart) { heartSent_ = heart; }
   /// Cancels the shell's reminder and, unless the hearts are full, asks for one when they will be.
   void renewHeartReminder() const;
 
@@ -72,6 +75,7 @@ class UserInfo : public BoardPlayer {
   int notifyCount_ = 0;
   int64_t timeUpdatedLast_ = 0;  // of the last heart refill, in seconds since the epoch
   int heart_ = 5;
+  int heartSent_ = -1;
 };
 
 }  // namespace kavo
