@@ -97,7 +97,7 @@ void Seasion::updateSeasion(const ZrObject* season, const ZrObject*) {
 }
 
 engine::Shared<ZrObject> Seasion::levelsOfEdition(const ZrObject& levels) const {
-  const auto records = levels.clone();
+  auto records = levels.clone();
   std::set<int> starred;  // a level listed twice has its stars once
   for (const auto& record : records->elements()) {
     record->resetType(tarvo::ZrObjectType::Map);

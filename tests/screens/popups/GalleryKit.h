@@ -82,6 +82,7 @@ inline void expectTextsShown(engine::Node& popup, const engine::Node& box,
                              const std::vector<const engine::Node*>& inner = {}) {
   const std::vector<engine::Label*> labels = shownLabels(&popup);
   std::vector<std::string> shown;
+  shown.reserve(labels.size());
   for (const engine::Label* label : labels) shown.push_back(label->string());
   for (const std::string& text : wanted) {
     EXPECT_NE(std::ranges::find(shown, text), shown.end()) << '"' << text << "\" is not shown";

@@ -174,7 +174,7 @@ TEST_F(PictureCacheThreads, APictureIsKeptNoLargerThanItIsShown) {
   reply();
   ASSERT_TRUE(padded->texture());
   EXPECT_EQ(padded->texture()->width(), 200);
-  EXPECT_LT(savedBytes(std::to_string(id)).size(), size_t{200 * 100 * 4});
+  EXPECT_LT(savedBytes(std::to_string(id)).size(), size_t{200} * 100 * 4);
 
   // Nor does a file that has since been changed on the disk show any larger.
   putFile(std::to_string(id), engine::Image(4096, 4096).encodePng().value());

@@ -106,8 +106,9 @@ TEST_F(PowerBarTest, TheShotTakesThePowerOfTheLastMoveAndTheBarSpringsBackFromWh
   // From there down to nothing, evenly, in the spring's time, whatever power it starts from.
   const double frame = engine::Director::get().frameInterval();
   const auto frames = static_cast<int>(std::lround(kSpringSeconds / frame));
-  stage.step(frames / 2);
-  EXPECT_NEAR(bar.getPercent(), 0.8f * (1 - (frames / 2) * frame / kSpringSeconds), 1e-4);
+  const int half = frames / 2;
+  stage.step(half);
+  EXPECT_NEAR(bar.getPercent(), 0.8f * (1 - half * frame / kSpringSeconds), 1e-4);
   stage.step(frames - frames / 2);
   EXPECT_EQ(bar.getPercent(), 0);
   EXPECT_FALSE(bar.isUpdating());
