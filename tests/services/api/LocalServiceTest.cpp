@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/http/HttpClient.h"
+#include "framework/core/Format.h"
 #include "services/ServicesFixture.h"
 #include "services/api/Encode.h"
 
@@ -547,6 +549,32 @@ TEST_F(LocalServiceThreads, CallersThatPourInMoreThanARequestAreHungUpOn) {
   }
   api.getData();
   EXPECT_EQ(reply()["ec"].asInt(), 0) << "and it goes on answering";
+}
+
+TEST_F(LocalServiceThreads, ItsDatabaseIsReadableByItsOwnerAloneWhateverTheUmask) {
+  const mode_t umaskBefore = umask(S_IWGRP | S_IWOTH);
+  const std::string database = serviceFolder.path() + "/service.db";
+  const auto modes = [&] {
+    std::vector<std::string> found;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      struct stat status {};
+      found.push_back(stat((database + suffix).c_str(), &status) == 0
+                          ? tarvo::formatText("%s %o", suffix, status.st_mode & 0777)
+                          : std::string(suffix) + " missing");
+    }
+    return found;
+  };
+
+  logIn();
+  EXPECT_THAT(modes(), ElementsAre(" 600", "-wal 600", "-shm 600")) << "made by this run";
+
+  server.reset();
+  for (const char* suffix : {"", "-wal", "-shm"}) chmod((database + suffix).c_str(), 0644);
+  startService();
+  api.getData();
+  reply();
+  EXPECT_THAT(modes(), ElementsAre(" 600", "-wal 600", "-shm 600")) << "made readable by all before";
+  umask(umaskBefore);
 }
 
 TEST_F(LocalServiceThreads, ItStopsWhileHoldingARequest) {
