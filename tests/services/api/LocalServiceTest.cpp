@@ -496,21 +496,24 @@ TEST_F(LocalServiceThreads, CallersThatTrickleTheirRequestsAreHungUpOnAndOthersA
   EXPECT_TRUE(allHungUp);
 }
 
-/// How much of an endless request the service takes before it hangs up, if it does within `time`.
+/// How much of an endless request the service takes before it hangs up, if it does within `time` and before
+/// it has taken `most` bytes.
 struct Poured {
   size_t bytes = 0;
   bool hungUp = false;
 };
-Poured pourInto(int port, std::string_view head, std::string_view filler, std::chrono::seconds time) {
+Poured pourInto(int port, std::string_view head, std::string_view filler, std::chrono::seconds time,
+                size_t most) {
   const int caller = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   Poured poured;
-  if (connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return poured;
-  send(caller, head.data(), head.size(), MSG_NOSIGNAL);
-  for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+  const bool connected = connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                         send(caller, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+  for (const auto end = std::chrono::steady_clock::now() + time;
+       connected && poured.bytes < most && std::chrono::steady_clock::now() < end;) {
     pollfd watched{caller, POLLOUT, 0};
     if (poll(&watched, 1, 100) <= 0) continue;
     const ssize_t sent = send(caller, filler.data(), filler.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -529,9 +532,11 @@ TEST_F(LocalServiceThreads, CallersThatPourInMoreThanARequestAreHungUpOn) {
   const int port = std::stoi(server->url().substr(server->url().rfind(':') + 1));
   const std::string chunk = "10000\r\n" + std::string(0x10000, 'a') + "\r\n";
   const std::string headerLine = "X-Filler: " + std::string(1000, 'a') + "\r\n";
-  // Far more than a request and the buffers of a loopback connection together; far less than is poured in
-  // those seconds when everything is read.
+  // Far more than a request and the buffers of a loopback connection together.
   constexpr size_t kMostTaken = 64 << 20;
+  // The service parses header lines slowly, a megabyte a second or so, and slower still on a busy machine;
+  // the wait ends as soon as it hangs up.
+  constexpr std::chrono::seconds kLongestWait(30);
 
   const struct {
     const char* what;
@@ -543,7 +548,7 @@ TEST_F(LocalServiceThreads, CallersThatPourInMoreThanARequestAreHungUpOn) {
       {"headers without end", "POST /user/getData HTTP/1.1\r\nHost: 127.0.0.1\r\n", headerLine},
   };
   for (const auto& caller : callers) {
-    const Poured poured = pourInto(port, caller.head, caller.filler, std::chrono::seconds(6));
+    const Poured poured = pourInto(port, caller.head, caller.filler, kLongestWait, kMostTaken);
     EXPECT_TRUE(poured.hungUp) << caller.what;
     EXPECT_LT(poured.bytes, kMostTaken) << caller.what;
   }
