@@ -1,6 +1,9 @@
 #include "service/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -10,6 +13,21 @@ namespace {
 
 /// A second game started on the same data directory shares the file.
 constexpr int kBusyTimeout = 2000;  // ms
+
+/// The file holds every player's token, with which anyone who reads it may spend that player's gold.
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+/// The files that SQLite keeps beside the database while it writes; it makes them with the database's mode.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+/// Makes the file, if it is missing, readable by its owner alone, whatever the process's umask, and takes
+/// that from anyone else who could read one made before. A failure is left for SQLite's own open to report.
+void makePrivate(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+  if (file < 0) return;
+  ::fchmod(file, kOwnerOnly);
+  ::close(file);
+  for (const char* companion : kCompanions) ::chmod((path + companion).c_str(), kOwnerOnly);
+}
 
 int bind(sqlite3_stmt* statement, int index, int64_t number) {
   return sqlite3_bind_int64(statement, index, number);
@@ -46,6 +64,7 @@ void Database::Transaction::commit() {
 }
 
 Database::Database(const std::string& path, const char* schema) : connection_(nullptr, sqlite3_close) {
+  makePrivate(path);
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open(path.c_str(), &connection);
   connection_.reset(connection);

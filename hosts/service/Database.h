@@ -38,7 +38,7 @@ class Database {
     bool open_ = true;
   };
 
-  /// Opens or creates the file and runs the statements of `schema` on it.
+  /// Opens or creates the file, for its owner's eyes only, and runs the statements of `schema` on it.
   Database(const std::string& path, const char* schema);
 
   std::vector<Row> query(const char* sql, const Parameters& parameters = {});

@@ -60,10 +60,12 @@ void addressOf(int socket, decltype(&getpeername) ask, std::string& ip, int& por
   port = ntohs(address.sin_port);
 }
 
-/// A connection whose every read must end by one deadline, the same for the whole request.
+/// A connection whose every read must end by one deadline, the same for the whole request, and whose reads
+/// together take no more than a number of bytes.
 class RequestStream : public httplib::Stream {
  public:
-  RequestStream(int socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+  RequestStream(int socket, Clock::time_point deadline, size_t bytesAllowed)
+      : socket_(socket), deadline_(deadline), bytesLeft_(bytesAllowed) {}
 
   bool is_readable() const override { return awaitSocket(socket_, POLLIN, deadline_); }
   bool is_writable() const override {
@@ -71,8 +73,10 @@ class RequestStream : public httplib::Stream {
   }
 
   ssize_t read(char* bytes, size_t size) override {
-    if (!is_readable()) return -1;
-    return retried([&] { return recv(socket_, bytes, size, 0); });
+    if (bytesLeft_ == 0 || !is_readable()) return -1;
+    const ssize_t done = retried([&] { return recv(socket_, bytes, std::min(size, bytesLeft_), 0); });
+    if (done > 0) bytesLeft_ -= static_cast<size_t>(done);
+    return done;
   }
   ssize_t write(const char* bytes, size_t size) override {
     if (!is_writable()) return -1;
@@ -99,16 +103,18 @@ class RequestStream : public httplib::Stream {
 
   int socket_;
   Clock::time_point deadline_;
+  size_t bytesLeft_;
 };
 
 }  // namespace
 
-Listener::Listener(size_t workers) {
+Listener::Listener(size_t workers, size_t largestBody) : largestRequest_(kLargestHead + largestBody) {
   new_task_queue = [workers] { return new Workers(workers); };
+  set_payload_max_length(largestBody);
 }
 
 bool Listener::process_and_close_socket(socket_t socket) {
-  RequestStream stream(socket, acceptedAt + kRequestTime);
+  RequestStream stream(socket, acceptedAt + kRequestTime, largestRequest_);
   bool closed = false;
   const bool served = process_request(stream, /*close_connection=*/true, closed, nullptr);
   shutdown(socket, SHUT_RDWR);

@@ -80,8 +80,7 @@ LocalService::Server::Server(const Options& options)
     : players(options.dataDirectory + "/service.db"),
       catalogue(Catalogue::read(options.bundle)),
       keepHistory_(options.keepHistory),
-      http_(kWorkers) {
-  http_.set_payload_max_length(kLargestRequest);
+      http_(kWorkers, kLargestRequest) {
   http_.set_tcp_nodelay(true);
   addRoutes();
 

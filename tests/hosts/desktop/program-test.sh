@@ -43,6 +43,14 @@ export DISPLAY=:$(<display)
 ends_with 1 'cannot write' --data-dir /dev/null/kavo
 plays 1280x768 TERM
 [[ $(stat -c %a share/kavo) == 700 ]] || fail "the data directory is not private"
+# The service's database holds every player's token; one that an earlier run left open to others is closed.
+private_files() {
+  [[ -f share/kavo/service.db && -z $(find share/kavo -type f ! -perm 600) ]] || fail "a data file is not private"
+}
+private_files
+chmod 644 share/kavo/service.db
+plays 1280x768 TERM
+private_files
 plays 800x480 INT --size 800x480 --data-dir elsewhere --offline
 [[ -d elsewhere ]] || fail "--data-dir was not used"
 

@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/http/HttpClient.h"
+#include "framework/core/Format.h"
 #include "services/ServicesFixture.h"
 #include "services/api/Encode.h"
 
@@ -492,6 +494,92 @@ TEST_F(LocalServiceThreads, CallersThatTrickleTheirRequestsAreHungUpOnAndOthersA
   trickler.join();
   EXPECT_TRUE(answered);
   EXPECT_TRUE(allHungUp);
+}
+
+/// How much of an endless request the service takes before it hangs up, if it does within `time` and before
+/// it has taken `most` bytes.
+struct Poured {
+  size_t bytes = 0;
+  bool hungUp = false;
+};
+Poured pourInto(int port, std::string_view head, std::string_view filler, std::chrono::seconds time,
+                size_t most) {
+  const int caller = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  Poured poured;
+  const bool connected = connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                         send(caller, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+  for (const auto end = std::chrono::steady_clock::now() + time;
+       connected && poured.bytes < most && std::chrono::steady_clock::now() < end;) {
+    pollfd watched{caller, POLLOUT, 0};
+    if (poll(&watched, 1, 100) <= 0) continue;
+    const ssize_t sent = send(caller, filler.data(), filler.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent < 0 && errno != EAGAIN) {
+      poured.hungUp = true;
+      break;
+    }
+    if (sent > 0) poured.bytes += static_cast<size_t>(sent);
+  }
+  close(caller);
+  return poured;
+}
+
+TEST_F(LocalServiceThreads, CallersThatPourInMoreThanARequestAreHungUpOn) {
+  startService();
+  const int port = std::stoi(server->url().substr(server->url().rfind(':') + 1));
+  const std::string chunk = "10000\r\n" + std::string(0x10000, 'a') + "\r\n";
+  const std::string headerLine = "X-Filler: " + std::string(1000, 'a') + "\r\n";
+  // Far more than a request and the buffers of a loopback connection together.
+  constexpr size_t kMostTaken = 64 << 20;
+  // The service parses header lines slowly, a megabyte a second or so, and slower still on a busy machine;
+  // the wait ends as soon as it hangs up.
+  constexpr std::chrono::seconds kLongestWait(30);
+
+  const struct {
+    const char* what;
+    std::string head;
+    const std::string& filler;
+  } callers[] = {
+      {"a chunked body without end",
+       "POST /user/getData HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+      {"headers without end", "POST /user/getData HTTP/1.1\r\nHost: 127.0.0.1\r\n", headerLine},
+  };
+  for (const auto& caller : callers) {
+    const Poured poured = pourInto(port, caller.head, caller.filler, kLongestWait, kMostTaken);
+    EXPECT_TRUE(poured.hungUp) << caller.what;
+    EXPECT_LT(poured.bytes, kMostTaken) << caller.what;
+  }
+  api.getData();
+  EXPECT_EQ(reply()["ec"].asInt(), 0) << "and it goes on answering";
+}
+
+TEST_F(LocalServiceThreads, ItsDatabaseIsReadableByItsOwnerAloneWhateverTheUmask) {
+  const mode_t umaskBefore = umask(S_IWGRP | S_IWOTH);
+  const std::string database = serviceFolder.path() + "/service.db";
+  const auto modes = [&] {
+    std::vector<std::string> found;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      struct stat status {};
+      found.push_back(stat((database + suffix).c_str(), &status) == 0
+                          ? tarvo::formatText("%s %o", suffix, status.st_mode & 0777)
+                          : std::string(suffix) + " missing");
+    }
+    return found;
+  };
+
+  logIn();
+  EXPECT_THAT(modes(), ElementsAre(" 600", "-wal 600", "-shm 600")) << "made by this run";
+
+  server.reset();
+  for (const char* suffix : {"", "-wal", "-shm"}) chmod((database + suffix).c_str(), 0644);
+  startService();
+  api.getData();
+  reply();
+  EXPECT_THAT(modes(), ElementsAre(" 600", "-wal 600", "-shm 600")) << "made readable by all before";
+  umask(umaskBefore);
 }
 
 TEST_F(LocalServiceThreads, ItStopsWhileHoldingARequest) {
