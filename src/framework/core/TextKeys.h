@@ -365,6 +365,7 @@ inline constexpr char kTextPlayNow[] = "text_play_now";
 inline constexpr char kTextSendRequest[] = "text_send_request";
 inline constexpr char kTextReuqestToHeart[] = "text_reuqest_to_heart";
 inline constexpr char kTextFullLife[] = "text_full_life";
+inline constexpr char kTextTurnsBought[] = "text_turns_bought";
 inline constexpr char kTextGetFullLife[] = "text_get_full_life";
 inline constexpr char kTextGetFullLifeByFriend[] = "text_get_full_life_by_friend";
 inline constexpr char kTextGetMoreLivesFriend[] = "text_get_more_lives_friend";

@@ -288,7 +288,8 @@ void ChargeCell::buy() {
     confirmGoldPurchase(info->getHeartPrice(), translate(text::kTextFullLife),
                         [uid] { ApiRequester::getInstance()->buyHeart(uid); });
   } else if (kind == TypeCharge::Turns && typeCell_ == TypePayment::Buy) {
-    confirmGoldPurchase(info->getTurnPrice(), tarvo::formatText("%d %s", info->getturnNumberOfBuy(), "turn"),
+    confirmGoldPurchase(info->getTurnPrice(),
+                        tarvo::formatText(translate(text::kTextTurnsBought), info->getturnNumberOfBuy()),
                         [uid] { ApiRequester::getInstance()->buyTurn(uid); });
   } else if (kind == TypeCharge::Turns) {
     game.setTypeWatchVideo(TypeWatchVideo::Turns);

@@ -28,6 +28,7 @@ class FriendInviteCell : public engine::Node {
   void hideLine(bool visible);
 
   const tarvo::ZrObject* getFriend() const { return friend_.get(); }
+  Avatar* getAvatar() const { return avatar_.get(); }
 
  private:
   engine::Shared<tarvo::ZrObject> friend_;

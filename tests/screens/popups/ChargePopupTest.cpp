@@ -165,6 +165,32 @@ TEST_F(ChargePopupTest, GoldBuysFullHeartsOrTurnsOnceOnBothSides) {
   EXPECT_THAT(journal, IsEmpty());
 }
 
+// The question before a purchase names what the gold buys, in the player's language.
+TEST_F(ChargePopupTest, TheQuestionBeforeAPurchaseNamesWhatItBuysInThePlayersLanguage) {
+  struct Case {
+    int language;
+    TypeCharge kind;
+    const char* message;  // of the shipped prices and count of turns
+  };
+  const Case cases[] = {
+      {GameManager::kEnglish, TypeCharge::Lives, "Spend 15 gold to get a full set of hearts?"},
+      {GameManager::kEnglish, TypeCharge::Turns, "Spend 5 gold to get 5 turns?"},
+      {GameManager::kVietnamese, TypeCharge::Lives, "Dùng 15 vàng để mua đầy tim?"},
+      {GameManager::kVietnamese, TypeCharge::Turns, "Dùng 5 vàng để mua 5 lượt?"},
+  };
+  setGold(100);
+  manager().getUserInfo()->setHeart(0);
+  for (const Case& test : cases) {
+    manager().setLanguage(test.language);
+    openShop(test.kind);
+    press(card(0)->getBuyButton());
+    const engine::Shared<NotifyPopup> confirm = onTop<NotifyPopup>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getMessage()->string(), test.message);
+    press(confirm->getRightButton());
+  }
+}
+
 TEST_F(ChargePopupTest, TooLittleGoldOffersTheGoldShopAndBuysNothing) {
   const int price = manager().getGameInfo()->getHeartPrice();
   setGold(price - 1);

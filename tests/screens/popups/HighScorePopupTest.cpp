@@ -1,9 +1,14 @@
 // The leaderboard, the friends to ask for hearts and the splash screen's strip of friends, by touch.
+#include <cstdlib>
+
 #include "ShopFixture.h"
+#include "engine/render/Image.h"
 #include "engine/scene/View.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Language.h"
 #include "framework/core/Scale.h"
+#include "framework/native/NativeUtils.h"
+#include "screens/map/MapScreen.h"
 #include "screens/popups/FriendInviteCell.h"
 #include "screens/popups/GameTopFriend.h"
 #include "screens/popups/HighScorePopup.h"
@@ -174,6 +179,89 @@ TEST_F(HighScorePopupTest, TheStripOfFriendsKeepsThemAndEndsWithoutASeparator) {
   strip->applyData(ZrObject::fromJson(R"({"friends": 1})").get());
   game.stage().step();
   EXPECT_THAT(strip->getFriends(), IsEmpty());
+}
+
+/// A downloaded photograph is square, and its frame's rounded corners are drawn to hide its corners: none of
+/// its colour shows just inside the corners of the box that it fills, in the leaderboard's rows and in the
+/// friend cards of the result and the title screen.
+class FramedPhotoTest : public HighScorePopupTest {
+ protected:
+  static constexpr int kFriends = 3;
+  static constexpr uint64_t kFirstPicture = 7100;
+  static constexpr engine::Color kPhoto{255, 0, 255};
+  static constexpr float kInset = 1.5f;  // points in from the box's corner
+
+  FramedPhotoTest() {
+    const std::string photo = engine::Image(512, 512, kPhoto).encodePng().value();
+    for (int i = 1; i <= kFriends; ++i) {
+      service().addPicture(kFirstPicture + i, photo);
+      service().addFriend({.fbId = "fb-photo-" + std::to_string(i),
+                           .name = "Bạn " + std::to_string(i),
+                           .avatarId = kFirstPicture + i});
+    }
+    game.stage().setPainting(true);
+  }
+  /// The corners of the avatars' boxes in which the photograph's colour shows.
+  std::vector<std::string> bareCorners(const std::vector<const Avatar*>& avatars) {
+    const engine::Image picture = game.stage().picture();
+    std::vector<std::string> bare;
+    for (size_t i = 0; i < avatars.size(); ++i) {
+      const engine::Rect box = avatars[i]->worldBox();
+      const std::pair<const char*, engine::Vec2> corners[] = {
+          {"bottom left", {box.left() + kInset, box.bottom() + kInset}},
+          {"bottom right", {box.right() - kInset, box.bottom() + kInset}},
+          {"top left", {box.left() + kInset, box.top() - kInset}},
+          {"top right", {box.right() - kInset, box.top() - kInset}}};
+      for (const auto& [name, place] : corners) {
+        const engine::Color seen = support::Stage::colorIn(picture, place);
+        if (seen.r > 200 && seen.g < 60 && seen.b > 200) bare.push_back(std::to_string(i) + " " + name);
+      }
+    }
+    return bare;
+  }
+};
+
+TEST_F(FramedPhotoTest, TheCornersOfASquarePhotographStayUnderItsFrame) {
+  // The leaderboard, whose friends come with the social account.
+  tarvo::NativeUtils::getInstance()->facebookLogin();
+  ASSERT_TRUE(game.stage().runUntil([this] { return game.settle() && manager().isFacebookEnabled(); }, 10));
+  settle();
+  manager().gotoMapScreen();
+  ASSERT_TRUE(game.runUntilShown<MapScreen>());
+  settle();
+  press(game.shown<MapScreen>()->getHighScoreButton());
+  auto* board = shownPopup<HighScorePopup>();
+  ASSERT_NE(board, nullptr);
+  settle();
+  std::vector<const Avatar*> rows;
+  for (HightScoreCell* row : rowsInView(*board)) {
+    if (row->getRecord()->hasKey("avatar")) rows.push_back(row->getAvatar());
+  }
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kFriends));
+  EXPECT_THAT(bareCorners(rows), IsEmpty()) << "in the leaderboard";
+  if (const char* folder = std::getenv("KAVO_SHOTS"))
+    game.stage().screenshot(std::string(folder) + "/framed-photos.png");
+  tarvo::PopupManager::getInstanse()->clearPopup();
+  settle();
+
+  // The friend cards.
+  const auto strip = GameTopFriend::create();
+  game.stage().scene().add(strip);
+  strip->setPosition(engine::visibleSize().center());
+  auto list = ZrObject::list();
+  for (int i = 1; i <= kFriends; ++i) {
+    const auto picture = ZrObject::map({{"id", static_cast<int64_t>(kFirstPicture + i)}, {"version", 1}});
+    list->add(ZrObject::map(
+        {{"uid", "u" + std::to_string(i)}, {"fullname", "Bạn"}, {"star", 3}, {"avatar", picture}}));
+  }
+  strip->applyData(list.get());
+  settle();
+  std::vector<const Avatar*> cards;
+  for (int i = 0; i < kFriends; ++i) {
+    if (auto* card = cellAt<FriendInviteCell>(strip->getGrid(), i)) cards.push_back(card->getAvatar());
+  }
+  ASSERT_EQ(cards.size(), static_cast<size_t>(kFriends));
+  EXPECT_THAT(bareCorners(cards), IsEmpty()) << "in the friend cards";
 }
 
 }  // namespace
