@@ -22,7 +22,7 @@ class Listener : public httplib::Server {
   /// A caller that reads nothing of the reply is given up after this long without progress.
   static constexpr Clock::duration kWriteTime = std::chrono::seconds(5);
   /// The request line and headers that the game sends take a few hundred bytes.
-  static constexpr size_t kLargestHead = 64 * 1024;
+  static constexpr size_t kLargestHead = size_t{64} * 1024;
 
  private:
   /// Serves one request on the connection, then closes it. Bytes that have come are read at any time, but a
