@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/files/Files.h"
+#include "engine/files/SetAside.h"
 #include "engine/http/HttpClient.h"
+#include "engine/render/Image.h"
 #include "framework/core/MD5.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Storeage.h"
@@ -19,6 +22,19 @@ constexpr double kConnectTimeOut = 30;  // s
 
 std::string cachePath(const std::string& url) {
   return appendItemPath(ResourceManager::getResourceFolder(), ResourceManager::getFileNameFromUrl(url));
+}
+
+/// Whether the cache holds a sound picture for the address. Anything else there, damaged bytes or a folder,
+/// is set aside, to be fetched again: it would be handed out, or block the fetched one, for good.
+bool holdsPicture(const std::string& path) {
+  if (!engine::files::isTaken(path)) return false;
+  if (const auto bytes = engine::files::read(path);
+      bytes && engine::Image::decode(*bytes, path, kLargestDownloadedSide)) {
+    return true;
+  }
+  engine::log("%s is damaged and is set aside", path.c_str());
+  engine::files::setAside(path);
+  return false;
 }
 
 }  // namespace
@@ -36,7 +52,7 @@ std::string ResourceManager::getFileNameFromUrl(const std::string& url) { return
 
 void ResourceManager::downloadResource(engine::RefCounted* subject, const std::string& url,
                                        ResourceCallback callback, engine::RefCounted* otherData) {
-  if (const std::string path = cachePath(url); engine::files::exists(path)) {
+  if (const std::string path = cachePath(url); holdsPicture(path)) {
     if (callback) callback(path, subject, otherData);
     return;
   }
