@@ -48,7 +48,7 @@ TEST_F(LanguageTest, LooksInTheFileThenInTheServerTextsThatLastToTheNextRun) {
   for (const auto& [key, text] : rows) EXPECT_EQ(nextRun->getLanguageForKey(key), text);
 }
 
-TEST_F(LanguageTest, DamagedServerTextsLeaveTheFilesTexts) {
+TEST_F(LanguageTest, DamagedServerTextsLeaveTheFilesTextsUntilTheNextAreKept) {
   const std::string path = dir_ / "serverlange.bin";
   std::vector<std::pair<std::string, std::function<void()>>> damages;
   for (const std::string& bytes :
@@ -66,6 +66,10 @@ TEST_F(LanguageTest, DamagedServerTextsLeaveTheFilesTexts) {
     EXPECT_EQ(nextRun->langVersion(), "") << what;
     EXPECT_EQ(nextRun->getLanguageForKey("hello"), "Hello") << what;
     EXPECT_EQ(nextRun->getLanguageForKey("news"), "news") << what;
+
+    nextRun->setServerLanguage(ZrObject::fromJson(R"({"__version__":5})"));
+    EXPECT_EQ(engine::create<Language>()->langVersion(), "5") << what;
+    std::filesystem::remove_all(path + ".damaged");
   }
 }
 
