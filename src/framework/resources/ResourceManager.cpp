@@ -24,6 +24,13 @@ std::string cachePath(const std::string& url) {
   return appendItemPath(ResourceManager::getResourceFolder(), ResourceManager::getFileNameFromUrl(url));
 }
 
+/// A file in the folder's place would keep every download from being kept; it is set aside instead.
+void makeFolder(const std::string& path) {
+  if (createFolderIfNeed(path)) return;
+  engine::log("%s is no folder and is set aside", path.c_str());
+  if (engine::files::setAside(path)) createFolderIfNeed(path);
+}
+
 /// Whether the cache holds a sound picture for the address. Anything else there, damaged bytes or a folder,
 /// is set aside, to be fetched again: it would be handed out, or block the fetched one, for good.
 bool holdsPicture(const std::string& path) {
@@ -42,8 +49,8 @@ bool holdsPicture(const std::string& path) {
 ResourceManager* ResourceManager::getInstance() { return &engine::immortal<ResourceManager>(); }
 
 ResourceManager::ResourceManager() : shutdown_(engine::onShutdown([this] { stopUpdate(); })) {
-  createFolderIfNeed(getTempFolder());
-  createFolderIfNeed(getResourceFolder());
+  makeFolder(getTempFolder());
+  makeFolder(getResourceFolder());
 }
 
 std::string ResourceManager::getResourceFolder() { return engine::files::writablePath("res"); }
@@ -93,6 +100,7 @@ void ResourceManager::onHandleResourceOnline(const engine::HttpResponse& respons
   if (!response.succeeded) return;
   // What the cache fetches is shown as a picture; anything else would be kept and handed out as one.
   const auto picture = pictureToStore(response.body, kLargestDownloadedSide, response.request->url);
+  if (picture) makeFolder(getResourceFolder());
   if (!picture || Storeage::getInstance()->write(path, *picture) < 0 || !entry) return;
   for (const ResourceOnlineItem& item : entry.mapped().items()) item.answer(path);
 }

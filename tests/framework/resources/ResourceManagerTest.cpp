@@ -123,7 +123,7 @@ TEST_F(ResourceManagerThreadsTest, AFailedDownloadAnswersNobodyAndIsNotCached) {
 }
 
 // Handed out as it was, or holding up the fetch that would replace it, each would never show again.
-TEST_F(ResourceManagerThreadsTest, ACachedFileThatIsNoPictureIsSetAsideAndFetchedAgain) {
+TEST_F(ResourceManagerThreadsTest, WhatTheCacheHoldsInsteadOfAPictureIsSetAsideAndFetchedAgain) {
   const std::string png = picture(3);
   server_.reply("/picture", png);
   const std::string cached = home_ + "res/onl_" + md5(server_.url("/picture"));
@@ -143,6 +143,14 @@ TEST_F(ResourceManagerThreadsTest, ACachedFileThatIsNoPictureIsSetAsideAndFetche
     EXPECT_THAT(answers_, ElementsAre("again 3")) << what;
     EXPECT_TRUE(engine::files::isTaken(engine::files::damagedCopy(cached, 0))) << what;
   }
+
+  std::filesystem::remove_all(home_ + "res");
+  engine::files::writeAtomically(home_ + "res", "a file in the folder's place");
+  answers_.clear();
+  ask(nullptr, "into a folder again");
+  ASSERT_TRUE(support::awaitHttpReplies());
+  EXPECT_THAT(answers_, ElementsAre("into a folder again 3"));
+  EXPECT_EQ(read(home_ + "res.damaged"), "a file in the folder's place");
 }
 
 TEST_F(ResourceManagerThreadsTest, APictureIsKeptNoLargerThanItIsShown) {
