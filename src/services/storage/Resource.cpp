@@ -100,9 +100,10 @@ bool Resource::setTexture(engine::Sprite* sprite, const std::string& path) {
 bool Resource::holds(uint64_t id, uint64_t version) const {
   const auto record = records_.find(id);
   if (record == records_.end() || record->second.version != version) return false;
-  // Judged whole: a picture cut short on the disk still begins as one, and would show nothing for a day.
+  // Judged whole, as it is to be shown: a picture cut short on the disk still begins as one, and would show
+  // nothing for a day. Each file is decoded once for all that show it.
   const std::string path = pathById(id);
-  if (const auto bytes = engine::files::read(path); bytes && engine::Image::decode(*bytes, path)) return true;
+  if (engine::textures::load(path, largestSideOf(record->second.type))) return true;
   makeRoomFor(path);
   return false;
 }
