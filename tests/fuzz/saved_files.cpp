@@ -12,6 +12,7 @@
 #include "engine/files/Files.h"
 #include "framework/core/BuildConfig.h"
 #include "framework/core/Cipher.h"
+#include "framework/core/Language.h"
 #include "fuzz/support/RunningGame.h"
 #include "services/account/UserSDK.h"
 #include "services/social/FriendInvite.h"
@@ -51,6 +52,12 @@ const SavedFile kFiles[] = {
        loadGame(game);
      }},
     {"resource.bin", false, [](GameManager&) { Resource::getInstance()->load(); }},
+    {"serverlange.bin", false,
+     [](GameManager&) {
+       const auto texts = engine::create<tarvo::Language>();
+       texts->langVersion();
+       texts->getLanguageForKey("news");
+     }},
 };
 
 /// The writable directory as the game left it once started, and then after each input.

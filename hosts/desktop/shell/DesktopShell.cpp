@@ -50,11 +50,16 @@ constexpr LastingId kAccountId{"desktopAccountId", "account.id"};
 /// Longer than any id that `newId` makes.
 constexpr size_t kLongestId = 64;
 
+/// Whether `newId` could have made the text: a copy that holds anything else is damaged.
+bool isLikeAnId(const std::string& text) {
+  return text.size() <= kLongestId &&
+         std::ranges::all_of(text, [](unsigned char letter) { return std::isalnum(letter); });
+}
+
 /// The id that the file holds; empty when it is missing or holds anything else.
 std::string idInFile(const std::string& path) {
   const std::string text = engine::files::read(path, kLongestId).value_or("");
-  const bool plain = std::ranges::all_of(text, [](unsigned char letter) { return std::isalnum(letter); });
-  return plain ? text : std::string();
+  return isLikeAnId(text) ? text : std::string();
 }
 
 std::string lastingId(const LastingId& id) {
@@ -63,7 +68,8 @@ std::string lastingId(const LastingId& id) {
   const std::string path = folder.empty() ? std::string() : folder + std::string(id.file);
   const std::string copy = path.empty() ? std::string() : idInFile(path);
   std::string kept = engine::userDefaults::getString(id.key);
-  if (kept.empty()) kept = copy.empty() ? newId() : copy;
+  // A damaged copy in the defaults would otherwise be written over the sound one in the file.
+  if (kept.empty() || !isLikeAnId(kept)) kept = copy.empty() ? newId() : copy;
 
   if (!path.empty() && copy != kept && !engine::files::writeAtomically(path, kept)) {
     engine::log("Cannot write %s", path.c_str());

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
+#include "engine/files/SetAside.h"
 
 namespace engine::plist {
 namespace {
@@ -130,6 +131,16 @@ ValueMap read(std::string_view name) {
   std::optional<ValueMap> map = parse(files::read(path).value_or(""));
   if (!map) log("%s is not a property list", path.c_str());
   return std::move(map).value_or(ValueMap());
+}
+
+ValueMap readOrSetAside(const std::string& path) {
+  if (!files::isTaken(path)) return {};
+  if (const std::optional<std::string> bytes = files::read(path)) {
+    if (std::optional<ValueMap> values = parse(*bytes)) return std::move(*values);
+  }
+  log("%s is damaged and is set aside", path.c_str());
+  files::setAside(path);
+  return {};
 }
 
 bool write(const std::string& path, const ValueMap& map) { return files::writeAtomically(path, format(map)); }

@@ -18,6 +18,11 @@ std::string format(const ValueMap& map);
 /// Finds the file through the search paths. A missing or damaged one gives an empty map.
 ValueMap read(std::string_view name);
 
+/// The dictionary in the file at the full path `path`, which the caller goes on to replace; empty when there
+/// is none. Whatever else has that name, a damaged or unreadable file or a folder, is set aside first: the
+/// next write would put an end to what it still holds, or fail for as long as it is there.
+ValueMap readOrSetAside(const std::string& path);
+
 /// Replaces the file whole or not at all.
 bool write(const std::string& path, const ValueMap& map);
 

@@ -12,6 +12,9 @@ inline constexpr char kDamagedSuffix[] = ".damaged";
 /// data; beyond these the oldest goes, so that a file damaged at every start does not fill the disk.
 constexpr int kEarlierDamagedCopies = 3;
 
+/// Whether anything has the name `path`: a file, a folder, or a link, even one that leads nowhere.
+bool isTaken(const std::string& path);
+
 /// The name of a copy of `path` set aside: 0 the newest, up to `kEarlierDamagedCopies`.
 std::string damagedCopy(const std::string& path, int age);
 

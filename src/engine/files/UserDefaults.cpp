@@ -1,28 +1,16 @@
 #include "engine/files/UserDefaults.h"
 
 #include <mutex>
-#include <optional>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
-#include "engine/files/SetAside.h"
 
 namespace engine::userDefaults {
 namespace {
 
 constexpr std::string_view kFileName = "defaults.plist";
-
-/// A damaged file would be replaced at the next change, and with it whatever it still holds.
-ValueMap readOrSetAside(const std::string& path) {
-  const std::optional<std::string> bytes = files::read(path);
-  if (!bytes) return {};
-  if (std::optional<ValueMap> values = plist::parse(*bytes)) return std::move(*values);
-  log("%s is damaged and is set aside", path.c_str());
-  files::setAside(path);
-  return {};
-}
 
 class Store {
  public:
@@ -45,7 +33,7 @@ class Store {
   ValueMap& values() {
     if (std::string folder = files::writableDirectory(); folder != folder_) {
       folder_ = std::move(folder);
-      values_ = folder_.empty() ? ValueMap() : readOrSetAside(path());
+      values_ = folder_.empty() ? ValueMap() : plist::readOrSetAside(path());
     }
     return values_;
   }

@@ -4,6 +4,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/files/SetAside.h"
 #include "framework/core/BuildConfig.h"
 #include "framework/core/Cipher.h"
 #include "framework/core/EventNames.h"
@@ -57,7 +58,10 @@ std::string Language::getLanguageForKey(std::string_view key) const {
 void Language::setServerLanguage(engine::Shared<ZrObject> texts) {
   if (!texts) return;
   serverTexts_ = std::move(texts);
-  Storeage::getInstance()->write(engine::files::writablePath(kServerTextsFile), serverTexts_->toString());
+  const std::string path = engine::files::writablePath(kServerTextsFile);
+  // A folder in the file's place would keep the texts of every later run from being kept.
+  if (!engine::files::exists(path)) engine::files::setAside(path);
+  Storeage::getInstance()->write(path, serverTexts_->toString());
 }
 
 std::string Language::langVersion() const { return serverTexts_->getStringByKey(kVersionKey); }

@@ -1,15 +1,30 @@
 #include "framework/core/Storeage.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/Files.h"
 
 namespace tarvo {
 namespace {
 
 constexpr long kFailed = -1;
+
+/// Only a regular file of a size that the game could have written: the read of a pipe in its place would
+/// wait for ever, and that of a device such as /dev/zero would fill the memory.
+bool isReadable(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return false;
+  if (!S_ISREG(status.st_mode) || static_cast<size_t>(status.st_size) > engine::files::kLargestFile) {
+    errno = EINVAL;
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -22,7 +37,7 @@ long Storeage::write(const std::string& path, std::string_view bytes) {
 long Storeage::readFile(const std::string& path, std::string* contents) {
   contents->clear();
   if (path.empty()) return kFailed;
-  std::FILE* file = openFile(path, "rb");
+  std::FILE* file = isReadable(path) ? openFile(path, "rb") : nullptr;
   if (!file) engine::log("Error: %d", errno);
   const long length = readFile(file, contents);
   close(file);

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/files/Files.h"
+#include "engine/files/SetAside.h"
 #include "engine/http/HttpClient.h"
+#include "engine/render/Image.h"
 #include "framework/core/MD5.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Storeage.h"
@@ -21,13 +24,33 @@ std::string cachePath(const std::string& url) {
   return appendItemPath(ResourceManager::getResourceFolder(), ResourceManager::getFileNameFromUrl(url));
 }
 
+/// A file in the folder's place would keep every download from being kept; it is set aside instead.
+void makeFolder(const std::string& path) {
+  if (createFolderIfNeed(path)) return;
+  engine::log("%s is no folder and is set aside", path.c_str());
+  if (engine::files::setAside(path)) createFolderIfNeed(path);
+}
+
+/// Whether the cache holds a sound picture for the address. Anything else there, damaged bytes or a folder,
+/// is set aside, to be fetched again: it would be handed out, or block the fetched one, for good.
+bool holdsPicture(const std::string& path) {
+  if (!engine::files::isTaken(path)) return false;
+  if (const auto bytes = engine::files::read(path);
+      bytes && engine::Image::decode(*bytes, path, kLargestDownloadedSide)) {
+    return true;
+  }
+  engine::log("%s is damaged and is set aside", path.c_str());
+  engine::files::setAside(path);
+  return false;
+}
+
 }  // namespace
 
 ResourceManager* ResourceManager::getInstance() { return &engine::immortal<ResourceManager>(); }
 
 ResourceManager::ResourceManager() : shutdown_(engine::onShutdown([this] { stopUpdate(); })) {
-  createFolderIfNeed(getTempFolder());
-  createFolderIfNeed(getResourceFolder());
+  makeFolder(getTempFolder());
+  makeFolder(getResourceFolder());
 }
 
 std::string ResourceManager::getResourceFolder() { return engine::files::writablePath("res"); }
@@ -36,7 +59,7 @@ std::string ResourceManager::getFileNameFromUrl(const std::string& url) { return
 
 void ResourceManager::downloadResource(engine::RefCounted* subject, const std::string& url,
                                        ResourceCallback callback, engine::RefCounted* otherData) {
-  if (const std::string path = cachePath(url); engine::files::exists(path)) {
+  if (const std::string path = cachePath(url); holdsPicture(path)) {
     if (callback) callback(path, subject, otherData);
     return;
   }
@@ -77,6 +100,7 @@ void ResourceManager::onHandleResourceOnline(const engine::HttpResponse& respons
   if (!response.succeeded) return;
   // What the cache fetches is shown as a picture; anything else would be kept and handed out as one.
   const auto picture = pictureToStore(response.body, kLargestDownloadedSide, response.request->url);
+  if (picture) makeFolder(getResourceFolder());
   if (!picture || Storeage::getInstance()->write(path, *picture) < 0 || !entry) return;
   for (const ResourceOnlineItem& item : entry.mapped().items()) item.answer(path);
 }

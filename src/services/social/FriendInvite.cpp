@@ -4,7 +4,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/files/SetAside.h"
 #include "framework/core/Keys.h"
 #include "framework/core/Storeage.h"
 #include "services/records/GameContext.h"
@@ -40,9 +42,15 @@ FriendInvite* FriendInvite::getInstance() { return &engine::immortal<FriendInvit
 FriendInvite::FriendInvite() : data_(ZrObject::map()) {}
 
 void FriendInvite::load() {
-  data_ = ZrObject::fromJson(engine::files::read(statePath()).value_or(""));
+  const std::string path = statePath();
+  data_ = ZrObject::fromJson(engine::files::read(path).value_or(""));
+  if (!data_->isMap() && engine::files::isTaken(path)) {
+    engine::log("%s is damaged and is set aside", path.c_str());
+    engine::files::setAside(path);
+  }
+  // A clearing still to come, from a damaged file or a clock set back, would keep today's lists for good.
   const double age = engine::clock::wallTime() - (*data_)[kTimeResetFriendInvite].asDouble();
-  if (!data_->isMap() || age > kLifetime) clean();
+  if (!data_->isMap() || age > kLifetime || age < 0) clean();
 }
 
 void FriendInvite::clean() {

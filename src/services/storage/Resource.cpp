@@ -9,7 +9,9 @@
 #include <system_error>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/files/SetAside.h"
 #include "engine/http/HttpClient.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -97,7 +99,21 @@ bool Resource::setTexture(engine::Sprite* sprite, const std::string& path) {
 
 bool Resource::holds(uint64_t id, uint64_t version) const {
   const auto record = records_.find(id);
-  return record != records_.end() && record->second.version == version && isImage(pathById(id));
+  if (record == records_.end() || record->second.version != version) return false;
+  // Judged whole, as it is to be shown: a picture cut short on the disk still begins as one, and would show
+  // nothing for a day. Each file is decoded once for all that show it.
+  const std::string path = pathById(id);
+  if (engine::textures::load(path, largestSideOf(record->second.type))) return true;
+  makeRoomFor(path);
+  return false;
+}
+
+// Whatever stands where a picture is to be stored, a damaged one or a folder, is kept aside, out of the way
+// of the fetch that replaces it.
+void Resource::makeRoomFor(const std::string& path) {
+  if (!engine::files::isTaken(path)) return;
+  engine::log("%s is damaged and is set aside", path.c_str());
+  engine::files::setAside(path);
 }
 
 bool Resource::isFetching(uint64_t id) const {
@@ -159,6 +175,7 @@ bool Resource::store(RESOURCEINFO picture, const std::string& reply) {
       tarvo::pictureToStore(reply, largestSide, urlBy(picture.id, picture.version, picture.type));
   if (!bytes) return false;
   const std::string path = pathById(picture.id);
+  if (!engine::files::exists(path)) makeRoomFor(path);
   if (tarvo::Storeage::getInstance()->write(path, *bytes) < 0) return false;
   picture.time = tarvo::timeInterval();
   records_[picture.id] = picture;

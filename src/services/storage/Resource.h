@@ -65,6 +65,7 @@ class Resource {
 
   void dropFilesWithoutRecord() const;
   bool holds(uint64_t id, uint64_t version) const;
+  static void makeRoomFor(const std::string& path);
   bool isFetching(uint64_t id) const;
   static void show(engine::Sprite& sprite, uint64_t id, ResouceType type);
   bool store(RESOURCEINFO picture, const std::string& reply);

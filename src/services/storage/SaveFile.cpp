@@ -38,7 +38,8 @@ engine::Shared<ZrObject> load(const std::string& name, std::string_view essentia
     return member.getType() == kind && (empty == Emptiness::Allowed || member.size() > 0);
   };
   const std::string path = engine::files::writablePath(name);
-  if (engine::files::exists(path)) {
+  // A folder or a link to nowhere in its place counts too: every save would fail while it is there.
+  if (engine::files::isTaken(path)) {
     if (auto own = read(path); own && (essential.empty() || isSound(*own))) return own;
     engine::log("%s is damaged and is set aside", name.c_str());
     engine::files::setAside(path);

@@ -15,7 +15,7 @@ std::string settingsPath() { return engine::files::writablePath("setting.bin"); 
 
 void Setting::load() {
   using namespace tarvo::key;
-  values_ = engine::plist::read(settingsPath());
+  values_ = engine::plist::readOrSetAside(settingsPath());
   if (!haskey(kRule)) values_[kRule] = engine::files::read("rule.dat").value_or("");
   for (const char* toggle : {kSound, kVibrate, kNotify}) {
     if (!haskey(toggle)) set(toggle, 1);

@@ -6,8 +6,10 @@
 
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
+#include "engine/files/SetAside.h"
 #include "engine/files/UserDefaults.h"
 #include "support/paths/Paths.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace engine {
 namespace {
@@ -65,6 +67,28 @@ TEST(PropertyListTest, ReadsAnotherWritersFileAndRefusesDamagedOnes) {
         std::string("<plist><dict><key>a</key></dict></plist>"), deep + "</dict></plist>"}) {
     EXPECT_EQ(plist::parse(bad), std::nullopt) << bad.substr(0, 60);
   }
+}
+
+// Each would be written over, with what it still holds, or would make every write fail for as long as it
+// stands there.
+TEST(PropertyListTest, WhatCannotBeReadIsSetAsideSoThatTheNextWriteLands) {
+  const support::TempDir dir;
+  const std::string damaged = dir / "damaged.plist";
+  files::writeAtomically(damaged, "<plist><dict><key>language</key><integer>1</integer>");
+  EXPECT_EQ(plist::readOrSetAside(damaged), ValueMap());
+  EXPECT_EQ(files::read(files::damagedCopy(damaged, 0)),
+            "<plist><dict><key>language</key><integer>1</integer>");
+
+  for (const support::SpoiltPlace& place : support::kSpoiltPlaces) {
+    const std::string path = dir / place.what;
+    place.put(path);
+    EXPECT_EQ(plist::readOrSetAside(path), ValueMap()) << place.what;
+    EXPECT_TRUE(files::isTaken(files::damagedCopy(path, 0))) << place.what;
+    EXPECT_TRUE(plist::write(path, {{"sound", 1}})) << place.what;
+    EXPECT_EQ(plist::readOrSetAside(path), (ValueMap{{"sound", 1}})) << place.what;
+  }
+  EXPECT_EQ(plist::readOrSetAside(dir / "missing"), ValueMap());
+  EXPECT_FALSE(files::isTaken(files::damagedCopy(dir / "missing", 0)));
 }
 
 TEST(UserDefaultsTest, LastInTheirDirectoryAndSurviveADamagedFile) {

@@ -45,5 +45,26 @@ TEST(SetAsideTest, KeepsTheEarlierCopiesUntilTheOldestMustGo) {
   EXPECT_EQ(copiesOf(path), (std::vector<std::string>{"sixth", "fifth", "fourth", "third", "-"}));
 }
 
+TEST(SetAsideTest, SetsAsideWhateverHasTheNameAndMakesRoomPastAFolder) {
+  const support::TempDir dir;
+  const std::string path = dir / "setting.bin";
+  std::filesystem::create_directory(path);
+  ASSERT_TRUE(setAside(path));
+  for (const char* damage : {"second", "third", "fourth"}) {
+    ASSERT_TRUE(writeAtomically(path, damage));
+    ASSERT_TRUE(setAside(path));
+  }
+  // The folder is now the oldest copy, which must go for the next.
+  EXPECT_TRUE(std::filesystem::is_directory(damagedCopy(path, kEarlierDamagedCopies)));
+  ASSERT_TRUE(writeAtomically(path, "fifth"));
+  ASSERT_TRUE(setAside(path));
+  EXPECT_EQ(copiesOf(path), (std::vector<std::string>{"fifth", "fourth", "third", "second", "-"}));
+
+  std::filesystem::create_symlink(dir / "nowhere", path);
+  EXPECT_TRUE(isTaken(path));
+  ASSERT_TRUE(setAside(path));
+  EXPECT_TRUE(std::filesystem::is_symlink(damagedCopy(path, 0)));
+}
+
 }  // namespace
 }  // namespace engine::files

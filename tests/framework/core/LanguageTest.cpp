@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/core/Events.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
@@ -10,6 +13,7 @@
 #include "framework/core/Text.h"
 #include "framework/core/ZrBuffer.h"
 #include "support/paths/Paths.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace tarvo {
 namespace {
@@ -42,6 +46,31 @@ TEST_F(LanguageTest, LooksInTheFileThenInTheServerTextsThatLastToTheNextRun) {
   const std::pair<const char*, const char*> rows[] = {
       {"hello", "Hello"}, {"news", "News"}, {"tin", ""}, {"odd", "odd"}, {"unknown", "unknown"}};
   for (const auto& [key, text] : rows) EXPECT_EQ(nextRun->getLanguageForKey(key), text);
+}
+
+TEST_F(LanguageTest, DamagedServerTextsLeaveTheFilesTextsUntilTheNextAreKept) {
+  const std::string path = dir_ / "serverlange.bin";
+  std::vector<std::pair<std::string, std::function<void()>>> damages;
+  for (const std::string& bytes :
+       {std::string(R"({"__version__":4,"news":{"en")"), std::string("\xff\0\x12", 3), std::string("[1]"),
+        std::string("7"), std::string(100000, '[')})
+    damages.emplace_back(bytes.substr(0, 20), [&, bytes] { engine::files::writeAtomically(path, bytes); });
+  for (const support::SpoiltPlace& place : support::kSpoiltPlaces)
+    damages.emplace_back(place.what, [&] { place.put(path); });
+
+  for (const auto& [what, damage] : damages) {
+    std::filesystem::remove(path);
+    damage();
+    const auto nextRun = engine::create<Language>();
+    nextRun->loadLanguage(true);
+    EXPECT_EQ(nextRun->langVersion(), "") << what;
+    EXPECT_EQ(nextRun->getLanguageForKey("hello"), "Hello") << what;
+    EXPECT_EQ(nextRun->getLanguageForKey("news"), "news") << what;
+
+    nextRun->setServerLanguage(ZrObject::fromJson(R"({"__version__":5})"));
+    EXPECT_EQ(engine::create<Language>()->langVersion(), "5") << what;
+    std::filesystem::remove_all(path + ".damaged");
+  }
 }
 
 TEST_F(LanguageTest, AnnouncesOnlyAChangeEvenToAMissingFile) {

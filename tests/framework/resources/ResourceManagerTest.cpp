@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/core/MainThread.h"
 #include "engine/files/AtomicFile.h"
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/SetAside.h"
 #include "engine/render/Image.h"
 #include "framework/core/Format.h"
 #include "framework/core/MD5.h"
@@ -14,6 +18,7 @@
 #include "support/engine/TcpPeer.h"
 #include "support/engine/Zip.h"
 #include "support/paths/Paths.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace tarvo {
 namespace {
@@ -115,6 +120,37 @@ TEST_F(ResourceManagerThreadsTest, AFailedDownloadAnswersNobodyAndIsNotCached) {
   ask(nullptr, "later");
   ASSERT_TRUE(support::awaitHttpReplies());
   EXPECT_THAT(answers_, ElementsAre("later 3"));
+}
+
+// Handed out as it was, or holding up the fetch that would replace it, each would never show again.
+TEST_F(ResourceManagerThreadsTest, WhatTheCacheHoldsInsteadOfAPictureIsSetAsideAndFetchedAgain) {
+  const std::string png = picture(3);
+  server_.reply("/picture", png);
+  const std::string cached = home_ + "res/onl_" + md5(server_.url("/picture"));
+  std::vector<std::pair<std::string, std::function<void()>>> damages;
+  for (const std::string& bytes : {std::string("\x89PNG\r\n\x1a\n noise"), png.substr(0, png.size() / 2)})
+    damages.emplace_back("damaged bytes", [&, bytes] { engine::files::writeAtomically(cached, bytes); });
+  for (const support::SpoiltPlace& place : support::kSpoiltPlaces)
+    damages.emplace_back(place.what, [&] { place.put(cached); });
+
+  for (const auto& [what, damage] : damages) {
+    std::filesystem::remove_all(cached);
+    std::filesystem::remove_all(engine::files::damagedCopy(cached, 0));
+    damage();
+    answers_.clear();
+    ask(nullptr, "again");
+    ASSERT_TRUE(support::awaitHttpReplies());
+    EXPECT_THAT(answers_, ElementsAre("again 3")) << what;
+    EXPECT_TRUE(engine::files::isTaken(engine::files::damagedCopy(cached, 0))) << what;
+  }
+
+  std::filesystem::remove_all(home_ + "res");
+  engine::files::writeAtomically(home_ + "res", "a file in the folder's place");
+  answers_.clear();
+  ask(nullptr, "into a folder again");
+  ASSERT_TRUE(support::awaitHttpReplies());
+  EXPECT_THAT(answers_, ElementsAre("into a folder again 3"));
+  EXPECT_EQ(read(home_ + "res.damaged"), "a file in the folder's place");
 }
 
 TEST_F(ResourceManagerThreadsTest, APictureIsKeptNoLargerThanItIsShown) {

@@ -10,6 +10,7 @@
 #include "framework/core/ZrObject.h"
 #include "framework/native/NativeUtils.h"
 #include "support/paths/Paths.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace desktop {
 namespace {
@@ -99,6 +100,10 @@ TEST_F(DesktopShellTest, TheDeviceKeepsItsIdWhenOneOfItsFilesIsDamagedOrLost) {
   } damages[] = {
       {"defaults cut short", defaults, "<plist><dict><key>desktopDev"},
       {"defaults lost", defaults, nullptr},
+      {"defaults with a folder for the id", defaults,
+       "<plist><dict><key>desktopDeviceId</key><dict><key>a</key><string>b</string></dict></dict></plist>"},
+      {"defaults with no id of ours", defaults,
+       "<plist><dict><key>desktopDeviceId</key><string>../not an id</string></dict></plist>"},
       {"own file of noise", own, "\xff\x01 id"},
       {"own file empty", own, ""},
       {"own file lost", own, nullptr},
@@ -117,6 +122,17 @@ TEST_F(DesktopShellTest, TheDeviceKeepsItsIdWhenOneOfItsFilesIsDamagedOrLost) {
     EXPECT_EQ(engine::files::read(own), id) << damage.name;
   }
   EXPECT_EQ(engine::files::read(defaults + ".damaged"), "<plist><dict><key>desktopDev");
+
+  for (const std::string& path : {defaults, own}) {
+    for (const support::SpoiltPlace& place : support::kSpoiltPlaces) {
+      engine::files::setWritableDirectory(elsewhere.path());
+      std::filesystem::remove(path);
+      place.put(path);
+      engine::files::setWritableDirectory(data_.path());
+      EXPECT_EQ(bridge_.getDeviceId(), id) << path << " " << place.what;
+      std::filesystem::remove_all(path);
+    }
+  }
 }
 
 TEST_F(DesktopShellTest, OpensOnlyWebLinks) {

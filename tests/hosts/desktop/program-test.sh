@@ -63,3 +63,11 @@ ends_with 1 'already running in' --data-dir ./elsewhere
 kill -s KILL "$first"
 wait "$first" || true
 plays 1280x768 TERM --offline --data-dir elsewhere
+
+# Nor does a folder or a link in the lock's place keep the game from starting, and no file is made through the link.
+mkdir spoilt spoilt/kavo.lock
+plays 1280x768 TERM --offline --data-dir spoilt
+[[ -d spoilt/kavo.lock.damaged ]] || fail "the folder in the lock's place was not set aside"
+rm spoilt/kavo.lock && ln -s "$work/made-through-the-link" spoilt/kavo.lock
+plays 1280x768 TERM --offline --data-dir spoilt
+[[ ! -e made-through-the-link ]] || fail "the lock was made through a link"

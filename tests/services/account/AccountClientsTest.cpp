@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -11,6 +13,7 @@
 #include "services/account/UserSDK.h"
 #include "support/engine/HttpServer.h"
 #include "support/paths/Paths.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace sdk {
 namespace {
@@ -150,6 +153,18 @@ TEST_F(AccountClientsTest, TokensLastUntilTheyExpireAndACutFileIsIgnored) {
   EXPECT_EQ(loaded(file), "ACCESS RE+FRESH 258");
   engine::clock::advance(1);
   EXPECT_EQ(loaded(file), "  0");
+}
+
+// The read of the tokens would wait for ever on a pipe, and fill the memory from a device.
+TEST_F(AccountClientsTest, TokensAreReadOnlyFromAFileOfTheirOwn) {
+  for (const support::SpoiltPlace& place : support::kSpoiltPlaces) {
+    const std::string path = dir_ / "userinfo.dat";
+    place.put(path);
+    UserInfoSDK info;
+    info.loadCache();
+    EXPECT_EQ(info.getAccessToken(), "") << place.what;
+    std::filesystem::remove(path);
+  }
 }
 
 TEST_F(AccountClientsTest, AProfileKeepsWhatAnOddReplyLeavesOut) {

@@ -30,11 +30,13 @@
 #include "services/api/ApiRequester.h"
 #include "services/online/NetClient.h"
 #include "services/records/ManagerSeasion.h"
+#include "services/records/Seasion.h"
 #include "services/social/NotifyManager.h"
 #include "services/storage/SaveFile.h"
 #include "services/storage/Setting.h"
 #include "support/game/GameStage.h"
 #include "support/game/ProbeScreen.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace kavo {
 namespace {
@@ -398,6 +400,38 @@ TEST(SavedGame, ASavedGameThatLacksAPartHasItFromTheShippedOne) {
     EXPECT_EQ(game.savedBytes(std::string(saveFile::kGameData) + saveFile::kDamagedSuffix), "");
   }
 }
+// Whatever stands where a saved file should be is set aside, so that the saves of this run land and last.
+class SpoiltSaveTest : public testing::TestWithParam<std::tuple<const char*, support::SpoiltPlace>> {};
+
+TEST_P(SpoiltSaveTest, IsSetAsideAndTheStarsWonAfterLast) {
+  const auto& [name, place] = GetParam();
+  GameStage game({.online = false});
+  place.put(engine::files::writablePath(name));
+  ASSERT_TRUE(game.start());
+  EXPECT_TRUE(engine::files::isTaken(engine::files::damagedCopy(engine::files::writablePath(name), 0)));
+
+  Seasion& season = *ManagerSeasion::getInstance()->getSeasionByKey(1);
+  ObjectLevel& first = *season.getLevelById(1);
+  first.setStar(0, 1);
+  first.setHasChange(true);
+  season.saveLevel(1);
+  game.game().saveGameDataToFile();
+  EXPECT_TRUE(saveFile::read(engine::files::writablePath(name))) << place.what;
+  ASSERT_TRUE(game.restart());
+  EXPECT_EQ(ManagerSeasion::getInstance()->getSeasionByKey(1)->getLevelById(1)->getStarByIdx(0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SpoiltSaveTest,
+                         testing::Combine(testing::Values(saveFile::kGameData, "Seasion1.dat"),
+                                          testing::ValuesIn(support::kSpoiltPlaces)),
+                         [](const auto& info) {
+                           std::string label =
+                               std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).what;
+                           std::ranges::replace_if(
+                               label, [](char c) { return !std::isalnum(c); }, '_');
+                           return label;
+                         });
+
 // A service that lists more seasons than can be: only those up to the most there can be are fetched, a few
 // at a time and each once, and the game still reaches its map.
 class LongSeasonListTest : public testing::TestWithParam<int> {};

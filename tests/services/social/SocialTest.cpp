@@ -1,9 +1,14 @@
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Events.h"
+#include "engine/files/SetAside.h"
 #include "services/ServicesFixture.h"
 #include "services/social/FriendInvite.h"
 #include "services/social/ManagerAds.h"
 #include "services/social/NotifyManager.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace kavo {
 namespace {
@@ -45,14 +50,41 @@ TEST_F(Social, AFriendCountsOnceADayForEachReward) {
 
 TEST_F(Social, ADamagedInviteFileStillLetsFriendsBeAsked) {
   const Tree friends = json(R"([{"fbId":"1"},{"fbId":"2"}])");
-  for (const char* damaged :
-       {"", R"({"inviteTurn":)", "\xff\1", "[1]",
-        R"({"timeResetFriendInvite":1700000000,"friendInviteTurn":3,"friendRequested":{}})"}) {
+  const struct {
+    const char* bytes;
+    bool setAside;
+  } cases[] = {
+      {"", true},
+      {R"({"inviteTurn":)", true},
+      {"\xff\1", true},
+      {"[1]", true},
+      {R"({"timeResetFriendInvite":1700000000,"friendInviteTurn":3,"friendRequested":{}})", false},
+      // Cleared in a day yet to come, which would keep these lists for good.
+      {R"({"timeResetFriendInvite":9e12,"friendInviteTurn":["a"],"friendRequested":["1","2"]})", false},
+  };
+  for (const auto& [damaged, setAside] : cases) {
+    std::remove(engine::files::writablePath("friend.dat.damaged").c_str());
     putFile("friend.dat", damaged);
     invites.load();
+    EXPECT_EQ(savedBytes("friend.dat.damaged"), setAside ? damaged : "") << damaged;
     EXPECT_FALSE(invites.set("a", true)) << damaged;
     invites.addFriendRequested(json(R"(["1"])").get());
     EXPECT_EQ(invites.getFriendNotRequest(friends.get()).size(), 1u) << damaged;
+  }
+}
+
+TEST_F(Social, WhatStandsInTheInviteFilesPlaceIsSetAsideAndTheDayIsKeptAgain) {
+  const std::string path = engine::files::writablePath("friend.dat");
+  for (const support::SpoiltPlace& place : support::kSpoiltPlaces) {
+    place.put(path);
+    invites.load();
+    EXPECT_TRUE(engine::files::isTaken(engine::files::damagedCopy(path, 0))) << place.what;
+    EXPECT_FALSE(invites.set("a", true)) << place.what;
+    invites.load();
+    EXPECT_TRUE(invites.set("a", true)) << place.what;
+
+    std::filesystem::remove(path);
+    std::filesystem::remove_all(engine::files::damagedCopy(path, 0));
   }
 }
 

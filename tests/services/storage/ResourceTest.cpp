@@ -1,10 +1,15 @@
 #include "services/storage/Resource.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/core/Clock.h"
+#include "engine/files/SetAside.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "framework/core/Text.h"
 #include "services/ServicesFixture.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace kavo {
 namespace {
@@ -140,6 +145,30 @@ TEST_F(PictureCacheThreads, OnlyARepliedPictureIsStoredAndAFailedOneKeepsTheVers
   EXPECT_EQ(engine::Image::load(Resource::pathById(kId)).value().width(), 3);
   serve(kId, 5);
   EXPECT_EQ(shownWidth(ask(kId, 2)), 5);
+}
+
+// Each would show nothing until its record expired, or for good when it holds up the fetch.
+TEST_F(PictureCacheThreads, APictureDamagedOnTheDiskIsSetAsideAndFetchedAgain) {
+  const std::string png = engine::Image(3, 1).encodePng().value();
+  const std::string path = Resource::pathById(kId);
+  std::vector<std::pair<std::string, std::function<void()>>> damages;
+  for (const std::string& bytes : {png.substr(0, png.size() / 2), png.substr(0, 8) + std::string(64, '\x55')})
+    damages.emplace_back("damaged bytes", [&, bytes] { putFile(std::to_string(kId), bytes); });
+  for (const support::SpoiltPlace& place : support::kSpoiltPlaces)
+    damages.emplace_back(place.what, [&] { place.put(path); });
+
+  int width = 3;
+  for (const auto& [what, damage] : damages) {
+    serve(kId, width);
+    EXPECT_EQ(shownWidth(ask(kId)), width) << what;
+    std::filesystem::remove(path);
+    std::filesystem::remove_all(engine::files::damagedCopy(path, 0));
+    damage();
+    engine::textures::drop(path);  // as a new run finds it
+    serve(kId, ++width);
+    EXPECT_EQ(shownWidth(ask(kId)), width) << what;
+    EXPECT_TRUE(engine::files::isTaken(engine::files::damagedCopy(path, 0))) << what;
+  }
 }
 
 TEST_F(PictureCacheThreads, APictureIsKeptNoLargerThanItIsShown) {

@@ -1,7 +1,11 @@
 #include <cstdio>
+#include <filesystem>
+
+#include "engine/files/SetAside.h"
 
 #include "framework/core/Language.h"
 #include "services/ServicesFixture.h"
+#include "support/paths/SpoiltPlaces.h"
 
 namespace kavo {
 namespace {
@@ -19,12 +23,29 @@ TEST_F(Settings, AMissingOrDamagedFileGivesTheDefaults) {
     setting->set("vibrate", 0);
     putFile("setting.bin", damaged);
     setting->load();
+    // Kept, with the language and the sign-in that it may still hold.
+    EXPECT_EQ(savedBytes("setting.bin.damaged"), damaged);
     EXPECT_TRUE(setting->getAsBool("vibrate"));
     EXPECT_EQ(setting->getAsInt("language", -1), -1);
     EXPECT_NE(setting->getRuleTitle(), "");
   }
   setting->set("rule", "not JSON");
   EXPECT_EQ(setting->getRuleContent(), "");
+}
+
+TEST_F(Settings, WhatStandsInTheFilesPlaceIsSetAsideAndTheSettingsAreKeptAgain) {
+  const std::string path = engine::files::writablePath("setting.bin");
+  for (const support::SpoiltPlace& place : support::kSpoiltPlaces) {
+    place.put(path);
+    setting->load();
+    EXPECT_TRUE(engine::files::isTaken(engine::files::damagedCopy(path, 0))) << place.what;
+    setting->set("language", 1);
+    setting->load();
+    EXPECT_EQ(setting->getAsInt("language", -1), 1) << place.what;
+
+    std::filesystem::remove(path);
+    std::filesystem::remove_all(engine::files::damagedCopy(path, 0));
+  }
 }
 
 TEST_F(Settings, EveryChangeIsWrittenAndNothingElse) {
