@@ -10,8 +10,8 @@ namespace kavo {
 /// as a text where a number belongs, or a number out of the range that the game can live with, such as a most
 /// of hearts below one: `earlier` gives the value in its place, or the member goes when `earlier` has none of
 /// the right kind. So does a missing part that the game cannot do without (the player, the configuration, the
-/// seasons' versions, the most of hearts). A member of the right kind is kept as it is, and one left out stays
-/// out. Each mended member is logged.
+/// seasons' versions, the most of hearts). A member of the right kind is kept as it is, and one left out
+/// stays out. Each mended member is logged.
 ///
 /// A reply is mended against the saved game it comes to, and a saved game against the shipped one: a value
 /// that would read as 0 hearts, say, must not be taken for good.
