@@ -112,6 +112,15 @@ const ZrMap& ZrObject::members() const {
   return isMap() ? std::get<ZrMap>(value_) : engine::immortal<const ZrMap>();
 }
 
+std::optional<int64_t> ZrObject::wholeNumber() const {
+  if (!isWholeNumber()) return std::nullopt;
+  const ZrObjectType type = getType();
+  const bool isUnsigned = type == ZrObjectType::Uint || type == ZrObjectType::Uint64;
+  if (isUnsigned && asUint64() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+    return std::nullopt;
+  return asInt64();
+}
+
 uint64_t ZrObject::asUint64() const { return toNumber<uint64_t>(value_); }
 float ZrObject::asFloat() const { return toNumber<float>(value_); }
 double ZrObject::asDouble() const { return toNumber<double>(value_); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -93,6 +94,8 @@ class ZrObject : public engine::RefCounted {
     return type == ZrObjectType::Int || type == ZrObjectType::Uint || type == ZrObjectType::Int64 ||
            type == ZrObjectType::Uint64;
   }
+  /// The value of a whole number that 64 signed bits hold; none for any other kind or a larger number.
+  std::optional<int64_t> wholeNumber() const;
   /// Of a vector or a map; 0 for every other kind.
   size_t size() const;
   bool hasKey(std::string_view key) const { return at(key) != nullptr; }

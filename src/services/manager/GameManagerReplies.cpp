@@ -1,6 +1,9 @@
 // What each reply of the game service changes in the records, the saved game and the kept popups before the
 // screen that is shown gets it. GameManagerAccounts.cpp has the results of the account and payment clients.
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Events.h"
 #include "engine/core/Log.h"
@@ -48,6 +51,12 @@ constexpr char kWait[] = "wait";
 constexpr char kEnable[] = "enable";
 constexpr char kSendSuccess[] = "send success";
 constexpr char kRequestSuccess[] = "request success";
+
+/// A reply whose error code is not a whole number is refused: what it holds cannot be taken for a success.
+constexpr int64_t kEcUnreadable = -1;
+/// The longest pause between videos that the service may ask for: a longer one would keep the player from
+/// videos for good. The service asks for a minute.
+constexpr int64_t kLongestVideoPause = 24 * 60 * 60;  // s
 
 int64_t nowInSeconds() { return static_cast<int64_t>(tarvo::timeInterval()); }
 
@@ -201,8 +210,18 @@ Ending onRollbackBought(GameManager& game, BaseScreen& /*screen*/, ZrObject& rep
 Ending onVideosAvailable(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   const ZrObject* videos = reply.at(kVideoAds);
   if (!videos) return Ending::HideThenPacket;
+  // Anything else would read as no videos and no pay: what the game knew of them stays.
+  if (!videos->isMap()) {
+    engine::log("The videos of another kind than a map are not taken");
+    return Ending::HideThenPacket;
+  }
   const std::string data = videos->getStringByKey(kData);
-  game.getGameInfo()->setVideoGold(videos->getInt64ByKey(kGold));
+  // What a video pays is shown on the map: a figure that is not an amount keeps the one shown.
+  if (const auto gold = ZrObject::orNull(videos->at(kGold)).wholeNumber(); gold && *gold >= 0) {
+    game.getGameInfo()->setVideoGold(*gold);
+  } else {
+    engine::log("The videos' gold that is not an amount is not taken");
+  }
   const bool enabled = videos->getIntByKey(kEnable) != 0;
   if (!enabled) game.setTimeMarkVideo(nowInSeconds());
   game.setEnableAds(enabled);
@@ -220,6 +239,17 @@ Ending onVideoToOpen(GameManager& /*game*/, BaseScreen& screen, ZrObject& reply)
     screen.onRequestFailed(RequestKey::MarkVideo);
   }
   return Ending::HideThenPacket;
+}
+
+/// The pause that a video reward asks for, within the game's bounds; none for a wait that is not a number.
+int videoPauseOf(const ZrObject& reply) {
+  const ZrObject* wait = reply.at(kWait);
+  if (!wait) return 0;
+  const std::optional<int64_t> asked = wait->wholeNumber();
+  const int64_t pause = std::clamp<int64_t>(asked.value_or(0), 0, kLongestVideoPause);
+  if (asked != pause)
+    engine::log("A video pause out of bounds is taken as %lld s", static_cast<long long>(pause));
+  return static_cast<int>(pause);
 }
 
 Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
@@ -243,7 +273,7 @@ Ending onVideoWatched(GameManager& game, BaseScreen& screen, ZrObject& reply) {
       break;
   }
   // The service may ask for a pause before the next video.
-  if (const int wait = reply.getIntByKey(kWait); wait != 0) {
+  if (const int wait = videoPauseOf(reply); wait != 0) {
     game.setTimeWaitAds(wait);
     game.setTimeMarkVideo(nowInSeconds());
     game.setEnableAds(false);
@@ -264,6 +294,11 @@ Ending onLevelFriends(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply
 Ending onMail(GameManager& game, BaseScreen& screen, ZrObject& reply) {
   const ZrObject& list = reply[kList];
   if (!game.isFacebookEnabled() || list.size() == 0) return Ending::HideThenPacket;
+  // Of another kind, it holds no mail, and the mail that the player has is not cleared for it.
+  if (!list.isVector()) {
+    engine::log("Mail of another kind than a list is not taken");
+    return Ending::HideThenPacket;
+  }
   NotifyManager& mail = *NotifyManager::getInstance();
   const int known = mail.getCount();
   if (static_cast<size_t>(known) < list.size()) {
@@ -283,7 +318,15 @@ Ending onMail(GameManager& game, BaseScreen& screen, ZrObject& reply) {
 
 Ending onHeartTaken(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
   UserInfo& user = *game.getUserInfo();
-  user.setHeart(user.getHeart() + reply.getIntByKey(kHeart));
+  // A heart taken from the mail gives hearts, up to the most: one that is not a count takes none away.
+  const auto given = ZrObject::orNull(reply.at(kHeart)).wholeNumber();
+  if (!given || *given < 0) {
+    engine::log("Hearts taken that are not a count are not added");
+    return Ending::HideThenPacket;
+  }
+  constexpr int64_t kMostHearts = std::numeric_limits<int>::max();
+  const int64_t hearts = std::min(std::min(*given, kMostHearts) + user.getHeart(), kMostHearts);
+  user.setHeart(static_cast<int>(hearts));
   return Ending::HideThenPacket;
 }
 
@@ -303,7 +346,13 @@ Ending onRules(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
 }
 
 Ending onNewSecret(GameManager& game, BaseScreen& /*screen*/, ZrObject& reply) {
-  game.getUserInfo()->setSecretToken(reply.getStringByKey(kSecret));
+  // A token that is no text, or an empty one, cannot sign: the one held is kept, and nothing is sent again.
+  const ZrObject* secret = reply.at(kSecret);
+  if (!secret || !secret->isString() || secret->asString().empty()) {
+    engine::log("A new secret that is not a text is not taken");
+    return Ending::HideThenPacket;
+  }
+  game.getUserInfo()->setSecretToken(secret->asString());
   game.getUserInfo()->saveCache();
   api().requestAgain();
   return Ending::Packet;
@@ -374,7 +423,16 @@ bool isVideoStep(RequestKey key) {
   return key == RequestKey::AvailableAds || key == RequestKey::OpenAds || key == RequestKey::MarkVideo;
 }
 
-void reportRefusal(GameManager& game, BaseScreen* screen, RequestKey key, int ec) {
+/// The service's code for the reply: 0, success, when there is none.
+int64_t errorCodeOf(const ZrObject& reply) {
+  const ZrObject* ec = reply.at(tarvo::gateKey::kEc);
+  if (!ec) return 0;
+  if (const auto code = ec->wholeNumber()) return *code;
+  engine::log("A reply's error code of another kind than a number is taken for a refusal");
+  return kEcUnreadable;
+}
+
+void reportRefusal(GameManager& game, BaseScreen* screen, RequestKey key, int64_t ec) {
   if (screen) screen->hideLoadding();
   if (ec == kEcAskForAdsAgain) {
     api().getAdsData(game.getUserInfo()->getUserId(), GameManager::getPlatform());
@@ -389,7 +447,7 @@ void reportRefusal(GameManager& game, BaseScreen* screen, RequestKey key, int ec
 void GameManager::onApiResponse(int code, engine::Shared<ZrObject> reply) {
   if (!reply) return;
   const engine::Shared<BaseScreen> screen = currentScreen();
-  const int ec = reply->getIntByKey(tarvo::gateKey::kEc);
+  const int64_t ec = errorCodeOf(*reply);
   const int type = reply->getIntByKey(kType);
   if (ec != 0) return reportRefusal(*this, screen.get(), static_cast<RequestKey>(type), ec);
   if (!screen || code == 200) return;

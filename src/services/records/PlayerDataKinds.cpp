@@ -1,6 +1,7 @@
 #include "services/records/PlayerDataKinds.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,24 @@ constexpr char kEnable[] = "enable";
 
 enum class Kind { Number, Text, List, Map };
 
+/// The numbers that a record can hold: those it reads as 32 bits would else come out cut to another value,
+/// such as a 2^32 that reads 0.
+struct Range {
+  double least;
+  double most;
+};
+constexpr double kMostInt = std::numeric_limits<int>::max();
+/// The largest double below 2^63: the most of 64 bits rounds up beyond them.
+constexpr double kMostInt64 = 9223372036854774784.0;
+constexpr Range kAny{-kMostInt, kMostInt};
+constexpr Range kAnyInt64{-kMostInt64, kMostInt64};
+/// Counts, prices and waits: one below 0 would take turns or hearts where it gives them.
+constexpr Range kCount{0, kMostInt};
+constexpr Range kAmount{0, kMostInt64};
+/// Fewer than one heart at most would leave the player without one for good; one heart more than the most
+/// is still counted.
+constexpr Range kHeartsAtMost{1, kMostInt - 1};
+
 struct Member {
   /// The maps that hold it, outermost first; an empty name ends the path.
   std::array<std::string_view, 2> in;
@@ -24,6 +43,8 @@ struct Member {
   Kind kind;
   /// The game cannot do without it: when it is missing, the earlier one is taken.
   bool part = false;
+  /// For a number: one outside is of the wrong kind.
+  Range range = kAny;
 };
 
 /// What `UserInfo` and `GameInfo` read, and the update offer. A part comes before its members, so that they
@@ -32,28 +53,31 @@ constexpr Member kMembers[] = {
     {{}, kUser, Kind::Map, true},
     {{}, kConfig, Kind::Map, true},
     {{}, kSeasonVersions, Kind::List, true},
-    {{}, kCurrentTime, Kind::Number},
+    {{}, kCurrentTime, Kind::Number, false, kAnyInt64},
 
     {{kUser}, kUid, Kind::Text},
     {{kUser}, kFullname, Kind::Text},
     {{kUser}, kSecret, Kind::Text},
     {{kUser}, kAvatar, Kind::Map},
-    {{kUser}, kGold, Kind::Number},
-    {{kUser}, kStar, Kind::Number},
-    {{kUser}, kHeart, Kind::Number},
+    // The gold is the service's figure, whatever it is.
+    {{kUser}, kGold, Kind::Number, false, kAnyInt64},
+    {{kUser}, kStar, Kind::Number, false, kCount},
+    {{kUser}, kHeart, Kind::Number, false, kCount},
     {{kUser}, kPromotion, Kind::Number},
-    {{kUser}, kNotifyCount, Kind::Number},
+    {{kUser}, kNotifyCount, Kind::Number, false, kCount},
 
-    {{kConfig}, kCooldown, Kind::Number},
-    {{kConfig}, kMaxHeart, Kind::Number},
-    {{kConfig}, kInterval, Kind::Number},
-    {{kConfig}, kTotalInviteHeart, Kind::Number},
-    {{kConfig}, kTotalInviteTurn, Kind::Number},
-    {{kConfig}, kInviteTurn, Kind::Number},
-    {{kConfig}, kTurnPrice, Kind::Number},
-    {{kConfig}, kTurnNumber, Kind::Number},
-    {{kConfig}, kHeartPrice, Kind::Number},
-    {{kConfig}, kVideoTurn, Kind::Number},
+    // Without a cooldown the hearts come back at once.
+    {{kConfig}, kCooldown, Kind::Number, false, kCount},
+    // Without a most, every heart would be taken: the earlier one stays.
+    {{kConfig}, kMaxHeart, Kind::Number, true, kHeartsAtMost},
+    {{kConfig}, kInterval, Kind::Number, false, kCount},
+    {{kConfig}, kTotalInviteHeart, Kind::Number, false, kCount},
+    {{kConfig}, kTotalInviteTurn, Kind::Number, false, kCount},
+    {{kConfig}, kInviteTurn, Kind::Number, false, kCount},
+    {{kConfig}, kTurnPrice, Kind::Number, false, kCount},
+    {{kConfig}, kTurnNumber, Kind::Number, false, kCount},
+    {{kConfig}, kHeartPrice, Kind::Number, false, kCount},
+    {{kConfig}, kVideoTurn, Kind::Number, false, kCount},
     {{kConfig}, kResourceBase, Kind::Text},
     {{kConfig}, kVersion, Kind::Text},
     {{kConfig}, kDownload, Kind::Text},
@@ -61,11 +85,17 @@ constexpr Member kMembers[] = {
     {{kConfig}, kVideoAds, Kind::Map},
 
     {{kConfig, kVideoAds}, kData, Kind::Text},
-    {{kConfig, kVideoAds}, kGold, Kind::Number},
+    {{kConfig, kVideoAds}, kGold, Kind::Number, false, kAmount},
     {{kConfig, kVideoAds}, kEnable, Kind::Number},
 };
 
-bool isOf(const ZrObject& value, Kind kind) {
+bool isWithin(const ZrObject& value, const Range& range) {
+  const double number = value.asDouble();
+  return number >= range.least && number <= range.most;
+}
+
+bool isOf(const ZrObject& value, const Member& member) {
+  const Kind kind = member.kind;
   switch (value.getType()) {
     case ZrObjectType::Int:
     case ZrObjectType::Uint:
@@ -75,7 +105,7 @@ bool isOf(const ZrObject& value, Kind kind) {
     case ZrObjectType::Double:
       // A number reads as its digits where a text belongs; a text where a number belongs reads as its
       // leading digits, or 0, and is not taken.
-      return kind == Kind::Number || kind == Kind::Text;
+      return kind == Kind::Text || (kind == Kind::Number && isWithin(value, member.range));
     case ZrObjectType::String:
       return kind == Kind::Text;
     case ZrObjectType::Vector:
@@ -114,18 +144,18 @@ void keepKnownKinds(ZrObject& data, const ZrObject& earlier) {
     ZrObject* holder = holderIn(data, member);
     if (!holder) continue;
     const ZrObject* value = holder->at(member.key);
-    if (value ? isOf(*value, member.kind) : !member.part) continue;
+    if (value ? isOf(*value, member) : !member.part) continue;
 
     const ZrObject* before = holderIn(earlier, member);
     const ZrObject* kept = before ? before->at(member.key) : nullptr;
-    const bool restored = kept && isOf(*kept, member.kind);
+    const bool restored = kept && isOf(*kept, member);
     if (restored) {
       holder->add(kept->clone(), member.key);
     } else {
       holder->remove(member.key);
     }
     engine::log("The player data's %s is %s; %s", pathOf(member).c_str(),
-                value ? "of the wrong kind" : "missing",
+                value ? "of the wrong kind or out of range" : "missing",
                 restored ? "the earlier one is kept" : "it is left out");
   }
   keepKnownSeasons(data, earlier);

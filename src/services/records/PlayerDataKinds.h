@@ -7,9 +7,10 @@
 namespace kavo {
 
 /// Puts right, in `data`, each member that the records read and that is of another kind than they take, such
-/// as a text where a number belongs: `earlier` gives the value in its place, or the member goes when
-/// `earlier` has none of the right kind. So does a missing part that the game cannot do without (the player,
-/// the configuration, the seasons' versions). A member of the right kind is kept as it is, and one left out
+/// as a text where a number belongs, or a number out of the range that the game can live with, such as a most
+/// of hearts below one: `earlier` gives the value in its place, or the member goes when `earlier` has none of
+/// the right kind. So does a missing part that the game cannot do without (the player, the configuration, the
+/// seasons' versions, the most of hearts). A member of the right kind is kept as it is, and one left out
 /// stays out. Each mended member is logged.
 ///
 /// A reply is mended against the saved game it comes to, and a saved game against the shipped one: a value

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -247,7 +248,9 @@ std::vector<int> OfflineScreen::getBallNeedEatInBoards() const {
 }
 
 void OfflineScreen::setTurn(int added) {
-  setTurns(turns() + added);
+  // However many are given, the count stays one that the record can hold.
+  setTurns(static_cast<int>(std::clamp<int64_t>(int64_t{turns()} + added, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max())));
   showTurns(true);
   // Turns that the player has been given let the play go on, however they came.
   lockPlay(false);

@@ -1,6 +1,9 @@
 // What a play offers and asks through popups: rollbacks, free or paid or for a video, a replay for a video,
 // turns, the settings, the goals of the level, leaving the table, and the result at the end. And the replies
 // of the service that answer those offers.
+#include <limits>
+
+#include "engine/core/Log.h"
 #include "framework/core/Language.h"
 #include "framework/native/NativeUtils.h"
 #include "framework/ui/controls/Button.h"
@@ -35,6 +38,15 @@ std::string text(const char* key) { return tarvo::translate(key); }
 template <class Popup>
 void show(const engine::Shared<Popup>& popup) {
   tarvo::PopupManager::getInstanse()->showPopup(popup);
+}
+
+/// The turns that a purchase of turns adds: those the reply tells, or else those the shop offered, for they
+/// have been paid for. A count below 0 would take turns, and may lose the play.
+int turnsBought(const tarvo::ZrObject& reply) {
+  const auto told = tarvo::ZrObject::orNull(reply.at("turn")).wholeNumber();
+  if (told && *told >= 0 && *told <= std::numeric_limits<int>::max()) return static_cast<int>(*told);
+  engine::log("Turns bought that are not a count: the shop's number is added");
+  return manager().getGameInfo()->getturnNumberOfBuy();
 }
 
 }  // namespace
@@ -280,7 +292,7 @@ bool OfflineScreen::onPacket(tarvo::ZrObject* reply) {
         hideLoadding();
         break;
       case RequestKey::BuyTurn:
-        setTurn((*reply)["turn"].asInt());
+        setTurn(turnsBought(*reply));
         hideLoadding();
         break;
       default:

@@ -13,6 +13,7 @@
 #include "services/api/ApiRequester.h"
 #include "services/records/ObjectLevel.h"
 #include "services/records/UserInfo.h"
+#include "support/game/ReplyTamper.h"
 #include "support/ui/ShownPopup.h"
 #include "table/level/BallRow.h"
 #include "table/level/GoalMarkers.h"
@@ -283,6 +284,40 @@ TEST_F(OnlineLevel, TurnsGivenAfterTheLastOneUnlockTheTable) {
     EXPECT_FALSE(table.isEnded());
     EXPECT_FALSE(isLocked());
     EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), row.turns);
+    leaveTable();
+  }
+}
+
+// The service's reply to a purchase of turns, with the count of them made wrong: the turns paid for are the
+// shop's, and none is taken away.
+TEST_F(OnlineLevel, TurnsBoughtOfNoCountAreThoseTheShopOffered) {
+  support::ReplyTamper tamper;
+  const int offered = manager().getGameInfo()->getturnNumberOfBuy();
+  ASSERT_GT(offered, 0);
+  const struct {
+    std::optional<std::string> turn;  // none: left out
+    int added;
+  } rows[] = {
+      {"-5", offered},
+      {"-2147483648", offered},
+      {"1000000000000", offered},
+      {"9223372036854775807", offered},
+      {"4294967301", offered},  // 2^32 + 5, which reads 5 when cut to 32 bits
+      {R"("lots")", offered},
+      {"[5]", offered},
+      {std::nullopt, offered},
+      {"7", 7},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.turn.value_or("(left out)"));
+    service().setGold(player().getUserId(), 100);
+    OfflineScreen& table = open(kTwoBalls);
+    const int before = std::stoi(table.getHeader()->getTurnLabel()->string());
+    tamper.change(RequestKey::BuyTurn, "turn", row.turn);
+    ApiRequester::getInstance()->buyTurn(player().getUserId());
+    runItsCourse(1);
+    ASSERT_EQ(tamper.lastChanged()["ec"].asInt(), 0);
+    EXPECT_EQ(table.getHeader()->getTurnLabel()->string(), std::to_string(before + row.added));
     leaveTable();
   }
 }
