@@ -56,7 +56,7 @@ constexpr char kRequestSuccess[] = "request success";
 constexpr int64_t kEcUnreadable = -1;
 /// The longest pause between videos that the service may ask for: a longer one would keep the player from
 /// videos for good. The service asks for a minute.
-constexpr int64_t kLongestVideoPause = 24 * 60 * 60;  // s
+constexpr int64_t kLongestVideoPause = int64_t{24} * 60 * 60;  // s
 
 int64_t nowInSeconds() { return static_cast<int64_t>(tarvo::timeInterval()); }
 
