@@ -88,16 +88,18 @@ Json GameApi::openVideo(const Call& call) {
   return ZrObject::map({{"data", (*catalogue_.config)["videoAds"]["data"].asString()}});
 }
 
-// The reply announces a pause, and a reward asked for before it is over is not paid: it is refused as a video
-// that cannot be had, on which the game asks for the videos again.
+// The reply announces a pause. A reward asked for before it is over pays no gold, so that gold comes no
+// faster than the game offers it; what else the video was for, turns, a replay or a rollback, the game still
+// gives.
 Json GameApi::rewardVideo(const Call& call) {
   require(call.number("status") == kVideoWatched, Code::BadRequest);
-  const int64_t now = engine::clock::wallSeconds();
-  require(now >= players_.lastVideoPaid(call.player.id) + kVideoPause, Code::NoVideo);
   require(players_.closeVideo(call.player.id), Code::NoVideo);
-  players_.payVideo(call.player.id, now);
+  const int64_t now = engine::clock::wallSeconds();
+  const bool paused = now < players_.lastVideoPaid(call.player.id) + kVideoPause;
+  const bool paysGold = call.number("awardType") == kAwardGold && !paused;
+  if (paysGold) players_.payVideo(call.player.id, now);
   const int64_t reward = (*catalogue_.config)["videoAds"]["gold"].asInt64();
-  Json reply = changeGold(call.player, call.number("awardType") == kAwardGold ? reward : 0);
+  Json reply = changeGold(call.player, paysGold ? reward : 0);
   reply->add(kVideoPause, "wait");
   return reply;
 }

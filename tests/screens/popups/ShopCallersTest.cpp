@@ -130,17 +130,19 @@ TEST_F(ShopCallersTest, APagesHiddenVideoButtonAsksTwiceForAVideoUntilTheService
   ASSERT_TRUE(rewarded(1));
   const int64_t paid = service().gold(uid);
   game.stage().run(2.1);
-  // The second video ends within the pause that the first one's reward announced, so its reward is refused;
-  // the game then asks for the videos again, twice, and gives up.
-  ASSERT_TRUE(rewarded(4));
+  // The second video ends within the pause that the first one's reward announced: it is marked watched, and
+  // pays no gold, so the player is not sent to watch more.
+  ASSERT_TRUE(rewarded(2));
   game.stage().run(1);
   ASSERT_TRUE(game.settle());
-  EXPECT_EQ(asked("/ads/mark"), watched + 4);
-  EXPECT_EQ(asked("/ads/get"), before + 4);
+  EXPECT_EQ(asked("/ads/mark"), watched + 2);
+  EXPECT_EQ(asked("/ads/get"), before + 2);
   const auto marks = service().history("/ads/mark");
+  ASSERT_EQ(marks.size(), watched + 2);
   EXPECT_EQ(marks.at(watched).ec, 0);
-  for (size_t late = watched + 1; late < marks.size(); ++late) EXPECT_EQ(marks[late].ec, 405) << late;
+  EXPECT_EQ(marks.at(watched + 1).ec, 0);
   EXPECT_EQ(service().gold(uid), paid);
+  EXPECT_EQ(manager().getUserInfo()->getGold(), paid);
   EXPECT_EQ(manager().getShopKind(), TypeCharge::Cash);
 
   tarvo::PopupManager::getInstanse()->clearPopup();
@@ -151,7 +153,7 @@ TEST_F(ShopCallersTest, APagesHiddenVideoButtonAsksTwiceForAVideoUntilTheService
   EXPECT_EQ(toast->getMessageLabel()->getKeyText(), "error_connect_gate");
   game.setNetwork(true);
   settle();
-  EXPECT_EQ(asked("/ads/get"), before + 4);
+  EXPECT_EQ(asked("/ads/get"), before + 2);
 }
 
 TEST_F(ShopCallersTest, FriendsTickedForHeartsAreAskedThroughTheShellAndThenTheService) {

@@ -136,7 +136,8 @@ TEST_F(LocalServiceThreads, GoldChangesOnceForEachThingPaidOrEarned) {
       {"its reward", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
       {"its reward again", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
       {"another video", [&] { api.getOpenAds(uid(), 2); }, 44},
-      {"its reward within the pause", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
+      {"its reward within the pause, which pays no gold", [&] { api.markVideo(uid(), 1, 1, 1, 1); }, 44},
+      {"a third video", [&] { api.getOpenAds(uid(), 2); }, 44},
       {"its reward after the pause",
        [&] {
          engine::clock::advance(60);
