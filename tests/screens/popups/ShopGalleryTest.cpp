@@ -20,7 +20,6 @@
 namespace kavo {
 namespace {
 
-using gallery::inkOf;
 using gallery::Screen;
 using gallery::shotFile;
 
@@ -88,17 +87,7 @@ class ShopGalleryTest : public ShopFixture, public testing::WithParamInterface<S
     SCOPED_TRACE(name);
     open(popup);
     game.stage().run(0.5);
-    const engine::Rect box = popup->getContent()->worldBox();
-    const auto texts = shownTexts(popup.get());
-    for (size_t i = 0; i < texts.size(); ++i) {
-      const engine::Rect ink = inkOf(texts[i]);
-      EXPECT_TRUE(box.contains(ink.origin) && box.contains({ink.right(), ink.top()}))
-          << '"' << texts[i]->string() << "\" leaves its box";
-      for (size_t j = i + 1; j < texts.size(); ++j) {
-        EXPECT_FALSE(ink.intersects(inkOf(texts[j])))
-            << '"' << texts[i]->string() << "\" overlaps \"" << texts[j]->string() << '"';
-      }
-    }
+    gallery::expectInsideAndApart(shownTexts(popup.get()), *popup->getContent());
     if (const char* folder = std::getenv("KAVO_SHOTS")) {
       const Screen& screen = GetParam();
       std::filesystem::create_directories(folder);
